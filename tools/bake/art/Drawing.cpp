@@ -85,7 +85,7 @@ private:
     }
 
     static void applyPose(Attributes& attributes, Posing& posing) {
-        std::istringstream names(attributes["class"] + " " + attributes["id"]);
+        std::istringstream names(attributes["class"]);
         for (std::string joint; names >> joint;) {
             const auto found = posing.pose.find(joint);
             if (found == posing.pose.end())
