@@ -108,6 +108,31 @@ private:
                (transform.ends_with(" 0)") && transform.rfind("scale(") + 5 == transform.rfind('('));
     }
 
+    std::string openingTag(const SvgFile& file, const std::string& tag, Attributes attributes, Posing* posing) {
+        std::string text = "<" + tag;
+        for (auto& [name, value] : attributes) {
+            if (name == "href")
+                value = "#" + resolve(file, value, posing);
+            else if (value.starts_with("url("))
+                value = "url(#" + resolve(file, value.substr(4, value.find(')') - 4), posing) + ")";
+            if (!value.empty())
+                text.append(" ").append(name).append("=\"").append(value).append("\"");
+        }
+        return text + ">";
+    }
+
+    /// The rasteriser measures a symbol's percentages against the whole picture unless a viewport lies between them.
+    std::string copySizedUse(const SvgFile& file, Attributes attributes, Posing* posing) {
+        const Attributes use{
+            {"href", attributes["href"]}, {"width", attributes["width"]}, {"height", attributes["height"]}};
+        Attributes viewport{{"overflow", "visible"}};
+        for (const char* name : {"x", "y", "width", "height"})
+            viewport.insert(attributes.extract(name));
+        attributes.erase("href");
+        return openingTag(file, "g", attributes, posing) + openingTag(file, "svg", viewport, posing) +
+               openingTag(file, "use", use, posing) + "</use></svg></g>";
+    }
+
     std::string copy(const SvgFile& file, const Node& node, Posing* posing, const std::string& id = "") {
         if (node.type() != rapidxml::node_element)
             return node.value();
@@ -123,16 +148,10 @@ private:
             attributes.erase("y");
         }
 
-        std::string text = "<" + tag;
-        for (auto& [name, value] : attributes) {
-            if (name == "href")
-                value = "#" + resolve(file, value, posing);
-            else if (value.starts_with("url("))
-                value = "url(#" + resolve(file, value.substr(4, value.find(')') - 4), posing) + ")";
-            if (!value.empty())
-                text.append(" ").append(name).append("=\"").append(value).append("\"");
-        }
-        text += ">";
+        if (tag == "use" && attributes.contains("width") && attributes.contains("height"))
+            return copySizedUse(file, attributes, posing);
+
+        std::string text = openingTag(file, tag, attributes, posing);
         for (const Node* child = node.first_node(); child; child = child->next_sibling()) {
             if (std::string_view(child->name()) != "defs")
                 text += copy(file, *child, posing);
