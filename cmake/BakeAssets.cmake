@@ -4,10 +4,11 @@ set(RUSTLINE_ASSET_PACK ${CMAKE_BINARY_DIR}/assets.pack)
 file(MAKE_DIRECTORY ${RUSTLINE_ASSET_DIR})
 
 include(cmake/BakeArt.cmake)
+include(cmake/BakeFonts.cmake)
 include(cmake/BakeSound.cmake OPTIONAL)
 file(GLOB RUSTLINE_WAVE_FILES CONFIGURE_DEPENDS assets/waves/*.xml)
 
-set(packed ${RUSTLINE_ART_FILES} ${RUSTLINE_SOUND_FILES} ${RUSTLINE_WAVE_FILES})
+set(packed ${RUSTLINE_ART_FILES} ${RUSTLINE_FONT_FILES} ${RUSTLINE_SOUND_FILES} ${RUSTLINE_WAVE_FILES})
 add_custom_command(
     OUTPUT ${RUSTLINE_ASSET_PACK}
     COMMAND ${PROJECT_SOURCE_DIR}/tools/bake/pack-assets.sh ${RUSTLINE_ASSET_PACK} ${packed}
