@@ -14,6 +14,8 @@ struct TextStyle {
     HAlign hAlign = HAlign::center;
     VAlign vAlign = VAlign::center;
     bool shrinkToFit = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Text in a box. Lines break at '\n' and between words.
