@@ -7,11 +7,14 @@
 #include <EGL/eglext.h>
 #include <png.h>
 
+#include "device/native/Heap.h"
+
 namespace device {
 namespace {
 
 /// It stays open to the end of the program: closing it unloads the driver, which is slow to load again.
 EGLDisplay openDisplay() {
+    keepFreedMemory();
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (!eglInitialize(display, nullptr, nullptr))
         throw std::runtime_error("No EGL driver can draw without a window");

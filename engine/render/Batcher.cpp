@@ -61,12 +61,16 @@ void Batcher::add(const Quad& quad, const DrawState& state) {
 }
 
 Batcher::Batch& Batcher::batchFor(const Material& material, const Rect& area) {
+    // The earliest batch that will do, because that leaves the most choice to whatever is drawn over this quad.
+    Batch* earliest = nullptr;
     for (size_t i = _used; i-- > 0;) {
         if (_batches[i].material == material)
-            return _batches[i];
+            earliest = &_batches[i];
         if (covers(_batches[i], area))
             break;
     }
+    if (earliest)
+        return *earliest;
 
     if (_used == _batches.size())
         _batches.emplace_back();

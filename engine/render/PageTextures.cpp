@@ -1,6 +1,7 @@
 #include "engine/render/PageTextures.h"
 
 #include <cstdlib>
+#include <future>
 #include <stdexcept>
 
 #define QOI_IMPLEMENTATION
@@ -10,27 +11,42 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<GlTexture> upload(const TexturePage& page) {
+#ifdef __EMSCRIPTEN__
+constexpr auto whenToDecode = std::launch::deferred; // A page has no threads.
+#else
+constexpr auto whenToDecode = std::launch::async;
+#endif
+
+using Pixels = std::unique_ptr<void, decltype(&std::free)>;
+
+Pixels decode(const TexturePage* page) {
     qoi_desc format{};
-    const std::unique_ptr<void, decltype(&std::free)> pixels(
-        qoi_decode(page.qoi.data(), static_cast<int>(page.qoi.size()), &format, 4), &std::free);
-    const PixelSize size{static_cast<int>(format.width), static_cast<int>(format.height)};
-    if (!pixels || size != PixelSize{page.width, page.height})
+    Pixels pixels(qoi_decode(page->qoi.data(), static_cast<int>(page->qoi.size()), &format, 4), &std::free);
+    if (!pixels || static_cast<int>(format.width) != page->width || static_cast<int>(format.height) != page->height)
         throw std::runtime_error("A picture cannot be decoded");
-    return std::make_unique<GlTexture>(size, GL_RGBA, pixels.get());
+    return pixels;
 }
 
 } // namespace
 
 void PageTextures::update() {
-    const auto pages = TexturePage::livePages();
+    auto pages = TexturePage::livePages();
     std::erase_if(_textures, [&pages](const auto& entry) {
         return std::none_of(pages.begin(), pages.end(),
                             [&](const auto& page) { return page->qoi.data() == entry.first; });
     });
+
+    // Largest first, so that the memory of each decoded page can serve the driver for the next.
+    std::sort(pages.begin(), pages.end(),
+              [](const auto& a, const auto& b) { return a->width * a->height > b->width * b->height; });
+    std::vector<std::pair<const TexturePage*, std::future<Pixels>>> decoding;
     for (const auto& page : pages) {
-        if (!_textures.contains(page->qoi.data()))
-            _textures.emplace(page->qoi.data(), upload(*page));
+        if (_textures.try_emplace(page->qoi.data()).second)
+            decoding.emplace_back(page.get(), std::async(whenToDecode, decode, page.get()));
+    }
+    for (auto& [page, pixels] : decoding) {
+        const PixelSize size{page->width, page->height};
+        _textures[page->qoi.data()] = std::make_unique<GlTexture>(size, GL_RGBA, pixels.get().get());
     }
 }
 

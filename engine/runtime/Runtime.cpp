@@ -71,6 +71,12 @@ void Runtime::queueKeyPress() {
         ++_keyPresses;
 }
 
+Point Runtime::stagePoint(double across, double down) const {
+    constexpr double justInside = 0.9999;
+    return {std::clamp(across, 0.0, justInside) * _stageSize.width,
+            std::clamp(down, 0.0, justInside) * _stageSize.height};
+}
+
 void Runtime::sendToBackground() {
     _active = false;
     _keyPresses = 0;

@@ -31,6 +31,8 @@ public:
     /// Both wait for the next frame. The position is in stage units.
     void queueTouch(int finger, TouchPhase phase, Point position);
     void queueKeyPress();
+    /// `across` and `down` run from 0 to 1 over the screen. A finger dragged off it stays at the edge.
+    Point stagePoint(double across, double down) const;
     void sendToBackground();
     void bringToForeground();
     bool isActive() const { return _active; }

@@ -34,12 +34,20 @@ std::string parse(const std::string& text, const Stores::Check& check, Json& dat
     return fault;
 }
 
-std::string unusedName(Storage& storage, const std::string& file) {
-    for (int number = 1;; ++number) {
-        std::string name = file + ".damaged-" + std::to_string(number);
+std::string asideName(const std::string& file, int number) {
+    return file + ".damaged-" + std::to_string(number);
+}
+
+/// Moves the file to a name that is not taken, and gives that name.
+std::optional<std::string> setAside(Storage& storage, const std::string& file) {
+    // In a folder that cannot be searched, every name seems to be taken.
+    constexpr int mostNames = 200;
+    for (int number = 1; number <= mostNames; ++number) {
+        const std::string name = asideName(file, number);
         if (!storage.read(name))
-            return name;
+            return storage.rename(file, name) ? std::optional(name) : std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -63,21 +71,27 @@ Json& Stores::open(const std::string& name, const Check& check) {
 
     const std::string file = fileOf(name);
     const auto text = _storage.read(file);
-    if (!text)
+    const auto recover = [&] {
+        const auto copy = _storage.read(lastGoodCopyOf(name));
+        return copy && parse(*copy, check, store->data).empty();
+    };
+    if (!text) {
+        // An earlier run may have set the file aside and then been unable to write its replacement.
+        if (_storage.read(asideName(file, 1)))
+            recover();
         return store->data;
+    }
     const std::string fault = parse(*text, check, store->data);
     if (fault.empty()) {
         store->written = store->data;
         return store->data;
     }
 
-    const auto copy = _storage.read(lastGoodCopyOf(name));
-    const bool recovered = copy && parse(*copy, check, store->data).empty();
-    const std::string aside = unusedName(_storage, file);
-    store->damagedFileInPlace = !_storage.rename(file, aside);
-    logWarning(file + " is damaged (" + fault +
-               "): " + (store->damagedFileInPlace ? "left as it is" : "kept as " + aside) + ", going on " +
-               (recovered ? "from the last good copy" : "empty"));
+    const bool recovered = recover();
+    const auto aside = setAside(_storage, file);
+    store->damagedFileInPlace = !aside;
+    logWarning(file + " is damaged (" + fault + "): " + (aside ? "kept as " + *aside : "left as it is") +
+               ", going on " + (recovered ? "from the last good copy" : "empty"));
     writeChanged();
     return store->data;
 }
@@ -88,7 +102,7 @@ void Stores::writeChanged() {
             continue;
         const std::string file = fileOf(name);
         if (store->damagedFileInPlace)
-            store->damagedFileInPlace = !_storage.rename(file, unusedName(_storage, file));
+            store->damagedFileInPlace = !setAside(_storage, file);
 
         const std::string text = store->data.dump(2) + "\n";
         const bool succeeded = !store->damagedFileInPlace && _storage.write(file, text);
