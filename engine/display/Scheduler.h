@@ -1,8 +1,8 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/display/DisplayObject.h"
@@ -33,7 +33,7 @@ public:
     void advance() override;
 
     /// Free for whoever started the tween to recognise it by, through Scheduler::tweensOf.
-    int tag = 0;
+    std::any note;
 
 private:
     struct Change {

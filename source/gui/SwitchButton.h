@@ -1,0 +1,6 @@
+#pragma once
+
+#include "source/framework/Engine.h"
+
+/// Puts the button "music" or "sound" on top of `parent`, in place of any that is there, showing its switch's state.
+std::shared_ptr<Button> placeSwitchButton(Sprite& parent, const TextureAtlas& atlas, const std::string& name, Point at);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/runtime/Xml.h"
+
+/// "mile" fights hand to hand, "dist" from a distance, and "havi" is heavy.
+inline constexpr std::array<std::string_view, 12> waveKinds{"mile_1", "mile_2", "mile_3", "mile_4", "dist_1", "dist_2",
+                                                     "dist_3", "dist_4", "havi_1", "havi_2", "havi_3", "havi_4"};
+
+/// One soldier of a level.
+struct WaveEntry {
+    static constexpr int pageWidth = 740;
+    static constexpr int pageMargin = 50;
+    static constexpr int topRow = 200;
+    static constexpr int bottomRow = 380;
+    static constexpr int flyerRow = 280;
+    static constexpr std::string_view flyerKind = "dist_4";
+
+    int x = 0;        ///< The release position. Each page of it is one wave.
+    int y = 0;        ///< The row that the soldier walks on.
+    std::string name; ///< The kind, an underscore and a number that means nothing.
+
+    std::string_view kind() const { return std::string_view(name).substr(0, flyerKind.size()); }
+    bool operator==(const WaveEntry&) const = default;
+};
+
+/// The entries in the order of the file. Other elements and unknown kinds are skipped with a log line, and a number
+/// that is missing or does not fit an int reads as 0.
+std::vector<WaveEntry> readWaveEntries(const engine::XmlElement& root);
+
+void sortByRelease(std::vector<WaveEntry>& entries);
