@@ -14,13 +14,14 @@ using engine::VideoAds;
 namespace {
 
 // In the order of the services' Notice enums.
-constexpr std::array bannerNoticeNames{
-    "initialised", "failed to initialise", "banner shown", "banner failed", "banner opened", "banner left the game",
-    "banner closed", "interstitial shown", "interstitial failed", "interstitial cached", "interstitial not cached",
-    "interstitial left the game", "interstitial opened", "interstitial closed"};
-constexpr std::array videoNoticeNames{
-    "interstitial cached", "interstitial shown", "interstitial failed", "interstitial clicked", "interstitial hidden",
-    "video fetched", "video failed", "video not completed", "video completed"};
+constexpr std::array bannerNoticeNames{"initialised",         "failed to initialise",    "banner shown",
+                                       "banner failed",       "banner opened",           "banner left the game",
+                                       "banner closed",       "interstitial shown",      "interstitial failed",
+                                       "interstitial cached", "interstitial not cached", "interstitial left the game",
+                                       "interstitial opened", "interstitial closed"};
+constexpr std::array videoNoticeNames{"interstitial cached",  "interstitial shown",  "interstitial failed",
+                                      "interstitial clicked", "interstitial hidden", "video fetched",
+                                      "video failed",         "video not completed", "video completed"};
 
 } // namespace
 
@@ -97,7 +98,8 @@ void ServiceHooks::onEvent(BannerAds::Notice notice, const std::string& data) {
 }
 
 void ServiceHooks::onVideoNotice(VideoAds::Notice notice, const std::string& error) {
-    const std::string line = std::string("Video service: ") + videoNoticeNames.at(static_cast<size_t>(notice)) + " " + error;
+    const std::string line =
+        std::string("Video service: ") + videoNoticeNames.at(static_cast<size_t>(notice)) + " " + error;
     logDebug(line);
     _services.videoAds->log(line);
 

@@ -31,8 +31,8 @@ public:
 
     /// Whether a rewarded video has been fetched and not yet used or lost.
     bool videoReadyOrNot() const { return _videoReady; }
-    /// Shows the fetched video, unless one is showing. `revalAdd`, which adds the reward, is called once if it is watched
-    /// to its end.
+    /// Shows the fetched video, unless one is showing. `revalAdd`, which adds the reward, is called once if it is
+    /// watched to its end.
     void showRewardedVideo(std::function<void()> revalAdd);
 
     engine::PlayRewards& playRewards() const { return *_services.playRewards; }

@@ -14,6 +14,7 @@ engine::Services withStandIns(const engine::Services& given) {
 
 } // namespace
 
-StartEngine::StartEngine(engine::Device& device, const StartOptions& options) : _runtime(device, {fieldWidth, fieldHeight}) {
+StartEngine::StartEngine(engine::Device& device, const StartOptions& options)
+    : _runtime(device, {fieldWidth, fieldHeight}) {
     _runtime.stage().add<World>(withStandIns(options.services));
 }

@@ -188,7 +188,8 @@ std::shared_ptr<Button> World::createButton(Texture upState, Point at, const std
 }
 
 std::string World::getFont(std::string_view key) {
-    const bool isFontName = key == achiveFonts || std::find(bitmapFonts.begin(), bitmapFonts.end(), key) != bitmapFonts.end();
+    const bool isFontName =
+        key == achiveFonts || std::find(bitmapFonts.begin(), bitmapFonts.end(), key) != bitmapFonts.end();
     return std::string(isFontName ? key : fontBattle);
 }
 

@@ -20,7 +20,9 @@ double ease(Ease easing, double ratio) {
         case Ease::easeOutElastic:
             return 1 - std::exp2(-10 * ratio) * std::cos(2 * std::numbers::pi * ratio / elasticPeriod);
         case Ease::easeInOutElastic:
-            return (ratio < 0.5 ? 1 - ease(Ease::easeOutElastic, 1 - 2 * ratio) : 1 + ease(Ease::easeOutElastic, 2 * ratio - 1)) / 2;
+            return (ratio < 0.5 ? 1 - ease(Ease::easeOutElastic, 1 - 2 * ratio)
+                                : 1 + ease(Ease::easeOutElastic, 2 * ratio - 1)) /
+                   2;
         case Ease::linear:
             break;
     }

@@ -47,7 +47,8 @@ void AchiveManager::checkAchive(std::string_view event, int amount) {
         if (count <= achievement->threshold)
             return;
         // The next step of a chain goes on from the total.
-        if (const auto* next = std::find_if(achievement + 1, allAchievements.end(), isWaiting); next != allAchievements.end())
+        if (const auto* next = std::find_if(achievement + 1, allAchievements.end(), isWaiting);
+            next != allAchievements.end())
             entry(next->key)["value"] = count;
     } else if (achievement->measure == Measure::stars && StaticParam::getStarCount() <= achievement->threshold) {
         return;

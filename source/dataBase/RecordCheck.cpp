@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 RecordCheck RecordCheck::operator[](const std::string& key) const {
-    return {_value && _value->contains(key) ? &_value->at(key) : nullptr, _path.empty() ? key : _path + "." + key, _fault};
+    return {_value && _value->contains(key) ? &_value->at(key) : nullptr, _path.empty() ? key : _path + "." + key,
+            _fault};
 }
 
 RecordCheck RecordCheck::entry(size_t index) const {

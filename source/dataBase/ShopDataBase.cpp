@@ -15,7 +15,8 @@ constexpr int mostStars = 3;
 constexpr std::array oneTimeFlags{"komiksIsPlay", "help_shop", "help_skill"};
 
 std::string keyOf(WeaponPart part) {
-    constexpr std::array keys{"weapon_panel_fireRate", "weapon_panel_crit", "weapon_panel_damage", "weapon_panel_lanche"};
+    constexpr std::array keys{"weapon_panel_fireRate", "weapon_panel_crit", "weapon_panel_damage",
+                              "weapon_panel_lanche"};
     return keys.at(static_cast<size_t>(part));
 }
 

@@ -11,7 +11,8 @@ class RecordCheck;
 enum class WeaponPart { fireRate, crit, damage, lanche };
 enum class PassiveLine { a, b, c };
 
-inline constexpr std::array allWeaponParts{WeaponPart::fireRate, WeaponPart::crit, WeaponPart::damage, WeaponPart::lanche};
+inline constexpr std::array allWeaponParts{WeaponPart::fireRate, WeaponPart::crit, WeaponPart::damage,
+                                           WeaponPart::lanche};
 inline constexpr std::array allPassiveLines{PassiveLine::a, PassiveLine::b, PassiveLine::c};
 
 /// A save slot's progress: purchases with their prices, stars, and what the player has been shown. It works on the

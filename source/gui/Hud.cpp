@@ -26,7 +26,8 @@ Hud::Hud(std::shared_ptr<const TextureAtlas> atlas, int enemies) : _atlas(std::m
         createButtonGui(button);
     _hpBar = addPicture("hpBar", {182, 424});
 
-    const TextStyle yellowDigits{.font = World::getFont("20pxYellow"), .size = 20, .color = 0xFFCC00, .hAlign = HAlign::right};
+    const TextStyle yellowDigits{
+        .font = World::getFont("20pxYellow"), .size = 20, .color = 0xFFCC00, .hAlign = HAlign::right};
     _textLife = add<TextField>(Rect{182, 425, 153, 30}, "", whiteDigits(20, HAlign::center));
     _textMoney = add<TextField>(Rect{400, 425, 130, 30}, "0", yellowDigits);
     _textEnemy = add<TextField>(Rect{575, 425, 57, 30}, std::to_string(enemies), whiteDigits(20, HAlign::right));
@@ -40,7 +41,8 @@ std::shared_ptr<Image> Hud::addPicture(const std::string& pictureName, Point at)
 
 void Hud::createButtonGui(const std::string& buttonName) {
     if (buttonName == "pause")
-        addChild(World::createButton(_atlas->getTexture("pause_gui_state"), {648, 423}, buttonName, _atlas->getTexture("pause_gui_over")));
+        addChild(World::createButton(_atlas->getTexture("pause_gui_state"), {648, 423}, buttonName,
+                                     _atlas->getTexture("pause_gui_over")));
     else
         placeSwitchButton(*this, *_atlas, buttonName, {buttonName == "music" ? 45.0 : 99.0, 423});
 }
@@ -71,8 +73,10 @@ void Hud::hideSkillCoolDown() {
 }
 
 void Hud::openShtorki() {
-    BaseLevel::tweenOtherGui(*_leftShutter, Axis::x, _leftShutter->x, _leftShutter->x - shutterTravel, false, 2, Ease::linear);
-    BaseLevel::tweenOtherGui(*_rightShutter, Axis::x, _rightShutter->x, _rightShutter->x + shutterTravel, false, 2, Ease::linear);
+    BaseLevel::tweenOtherGui(*_leftShutter, Axis::x, _leftShutter->x, _leftShutter->x - shutterTravel, false, 2,
+                             Ease::linear);
+    BaseLevel::tweenOtherGui(*_rightShutter, Axis::x, _rightShutter->x, _rightShutter->x + shutterTravel, false, 2,
+                             Ease::linear);
 }
 
 void Hud::closeShtorki() {

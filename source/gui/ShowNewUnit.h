@@ -2,7 +2,8 @@
 
 #include "source/framework/GameObject.h"
 
-/// The card that introduces a soldier type. It slides in at the top right and leaves after seven seconds, paused or not.
+/// The card that introduces a soldier type. It slides in at the top right and leaves after seven seconds, paused or
+/// not.
 class ShowNewUnit final : public GameObject {
 public:
     /// `damage` and `speed` are shares of a full bar.

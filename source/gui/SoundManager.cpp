@@ -14,18 +14,67 @@ constexpr NameAndAsset music[] = {
 
 /// The asset of each is its name with "_sou".
 constexpr const char* effects[] = {
-    "weakness", "boss_dead", "boss4_charge", "boss2_beheniy", "boss1_shild", "boss1_pikFly", "boss1_pikaAttack",
-    "zabb", "smehBoss_4", "laserBoss", "crash", "click", "buy", "dead_1", "dead_2", "dead_3", "dead_4", "hit1", "hit2",
-    "hit3", "avtomatchik", "drobovik", "enemyPistol_shot", "heroShot", "laser_enemy", "mashinGun_enemy", "rocket_start",
-    "explosuv", "toxic_bulet_start", "toxic_explosiv", "sword_midle", "saw_midle", "barikada", "bonus_chainLight",
-    "chainLight", "ninjaTP", "freez", "achive", "defenc", "heal", "attack", "speed", "damage_3", "slowSpeed", "money",
-    "granateSkill", "firstSkill", "drobovikSkill", "queue7Skill", "queue3Skill", "megasharSkill", "laserSkill",
-    "homing3Skill", "homingAllSkill", "chainLightSkill",
+    "weakness",
+    "boss_dead",
+    "boss4_charge",
+    "boss2_beheniy",
+    "boss1_shild",
+    "boss1_pikFly",
+    "boss1_pikaAttack",
+    "zabb",
+    "smehBoss_4",
+    "laserBoss",
+    "crash",
+    "click",
+    "buy",
+    "dead_1",
+    "dead_2",
+    "dead_3",
+    "dead_4",
+    "hit1",
+    "hit2",
+    "hit3",
+    "avtomatchik",
+    "drobovik",
+    "enemyPistol_shot",
+    "heroShot",
+    "laser_enemy",
+    "mashinGun_enemy",
+    "rocket_start",
+    "explosuv",
+    "toxic_bulet_start",
+    "toxic_explosiv",
+    "sword_midle",
+    "saw_midle",
+    "barikada",
+    "bonus_chainLight",
+    "chainLight",
+    "ninjaTP",
+    "freez",
+    "achive",
+    "defenc",
+    "heal",
+    "attack",
+    "speed",
+    "damage_3",
+    "slowSpeed",
+    "money",
+    "granateSkill",
+    "firstSkill",
+    "drobovikSkill",
+    "queue7Skill",
+    "queue3Skill",
+    "megasharSkill",
+    "laserSkill",
+    "homing3Skill",
+    "homingAllSkill",
+    "chainLightSkill",
 };
 
 constexpr NameAndAsset effectsNamedOtherwise[] = {
-    {"typeText", "typing_sou"},    {"Star", "star_sou"},                {"boss_4_at", "granateSkill_sou"},
-    {"monePick", "moneyPick_sou"}, {"skillReload", "skillReload1_sou"},
+    {"typeText", "typing_sou"},          {"Star", "star_sou"},
+    {"boss_4_at", "granateSkill_sou"},   {"monePick", "moneyPick_sou"},
+    {"skillReload", "skillReload1_sou"},
 };
 
 engine::Audio& audio() {
@@ -51,7 +100,8 @@ SoundManager::SoundManager() {
     setAllVolume(1, 1);
 }
 
-void SoundManager::addSound(const std::string& name, const std::string& asset, const std::string& playlist, bool atBack) {
+void SoundManager::addSound(const std::string& name, const std::string& asset, const std::string& playlist,
+                            bool atBack) {
     _sounds[name] = {.name = name, .asset = asset};
     if (!playlist.empty())
         addSoundInPlaylist(playlist, name, atBack);

@@ -15,7 +15,8 @@ public:
     SoundManager();
 
     /// With a playlist name, the sound also becomes a track of that playlist.
-    void addSound(const std::string& name, const std::string& asset, const std::string& playlist = "", bool atBack = true);
+    void addSound(const std::string& name, const std::string& asset, const std::string& playlist = "",
+                  bool atBack = true);
     void addSoundInPlaylist(const std::string& playlist, const std::string& name, bool atBack = true);
     /// Null for a name that is not registered.
     const Sound* getSound(const std::string& name) const;

@@ -2,12 +2,14 @@
 
 #include "source/World.h"
 
-std::shared_ptr<Button> placeSwitchButton(Sprite& parent, const TextureAtlas& atlas, const std::string& name, Point at) {
+std::shared_ptr<Button> placeSwitchButton(Sprite& parent, const TextureAtlas& atlas, const std::string& name,
+                                          Point at) {
     if (const auto old = parent.getChildByName(name))
         old->removeAndDispose();
     const bool on = name == "music" ? world().musicOn() : world().soundOn();
     const std::string picture = name + (on ? "_gui_on" : "_gui_off");
-    auto button = World::createButton(atlas.getTexture(picture + "_state"), at, name, atlas.getTexture(picture + "_over"));
+    auto button =
+        World::createButton(atlas.getTexture(picture + "_state"), at, name, atlas.getTexture(picture + "_over"));
     parent.addChild(button);
     return button;
 }

@@ -39,8 +39,9 @@ void allObjectStopStart(const DisplayObject& container, BaseLevel::Motion motion
 
 void BaseLevel::initAnim() {
     engine::AssetManager& assets = World::assets();
-    for (const auto* catalogue : {&AtlasesLevel_1, &AtlasesShopNew, &AtlasesEffect, &AtlasesWinLose, &AtlasesSolder_1_3,
-                                  &AtlasesSolder_4_6, &AtlasesSolder_7_9, &AtlasesSolder_10_12, _plan.bossAtlases, &AtlasesConstruktor}) {
+    for (const auto* catalogue :
+         {&AtlasesLevel_1, &AtlasesShopNew, &AtlasesEffect, &AtlasesWinLose, &AtlasesSolder_1_3, &AtlasesSolder_4_6,
+          &AtlasesSolder_7_9, &AtlasesSolder_10_12, _plan.bossAtlases, &AtlasesConstruktor}) {
         if (catalogue)
             assets.enqueue(*catalogue);
     }
@@ -53,17 +54,18 @@ void BaseLevel::initAnim() {
 void BaseLevel::onLoaded() {
     std::exchange(_loading, nullptr)->removeFromParent();
     world().xmlLevel = engine::parseXml(World::assets().getXml(waveFileName(_plan.number)));
-    loadWave(*world().xmlLevel);
+    if (!_enemyWayArray)
+        loadWave(*world().xmlLevel);
     initTemporary();
 }
 
 void BaseLevel::loadWave(const engine::XmlElement& xml) {
     _enemyWayArray = readWaveEntries(xml);
-    sortByRelease(_enemyWayArray);
+    sortByRelease(*_enemyWayArray);
 }
 
 void BaseLevel::initTemporary() {
-    _waveManeger.init(_enemyWayArray);
+    _waveManeger.init(_enemyWayArray.value());
     init();
 }
 
@@ -75,7 +77,7 @@ void BaseLevel::init() {
 
     for (auto* layer : {&_forBack, &_forUnit, &_forBullet, &_forFlyUnit})
         *layer = add<Sprite>();
-    _forGui = add<Hud>(atlas, static_cast<int>(_enemyWayArray.size()));
+    _forGui = add<Hud>(atlas, static_cast<int>(_enemyWayArray->size()));
     switchMusic("battle_mus");
     _forBack->add<Image>(World::assets().getPicture(_plan.background));
     _forBack->add<Barricade>(*atlas);

@@ -77,8 +77,9 @@ public:
     /// Stops or starts the input, the frame loop and the actors' clips. Tweens and timers run on.
     void pauseAll(Motion motion);
 
-    /// Replaces the waves, in ascending x, of a level that has loaded; `initTemporary` then builds it.
+    /// Gives a level that is not built yet these waves, in ascending x, in place of its own.
     void setEnemyWayArray(std::vector<WaveEntry> entries) { _enemyWayArray = std::move(entries); }
+    /// Builds a level that has loaded and has its waves.
     void initTemporary();
 
 private:
@@ -114,7 +115,7 @@ private:
 
     std::shared_ptr<Hero> _hero;
     std::optional<Loot> _loot;
-    std::vector<WaveEntry> _enemyWayArray;
+    std::optional<std::vector<WaveEntry>> _enemyWayArray;
     WaveManager _waveManeger;
 
     bool _bossStart = false;

@@ -42,6 +42,8 @@ constexpr std::array<Maker<BaseLevel>, sizeof...(Level) + 1> tableOf{nullptr, ma
 } // namespace
 
 std::shared_ptr<BaseLevel> makeLevel(int number) {
-    constexpr auto allLevel = tableOf<Level_1, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9, Level_10, Level_11, Level_12, Level_13, Level_14, Level_15, Level_16, Level_17, Level_18, Level_19, Level_20>;
+    constexpr auto allLevel =
+        tableOf<Level_1, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9, Level_10, Level_11,
+                Level_12, Level_13, Level_14, Level_15, Level_16, Level_17, Level_18, Level_19, Level_20>;
     return allLevel.at(number)();
 }

@@ -33,5 +33,6 @@ std::vector<WaveEntry> readWaveEntries(const engine::XmlElement& root) {
 }
 
 void sortByRelease(std::vector<WaveEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& first, const auto& second) { return first.x < second.x; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& first, const auto& second) { return first.x < second.x; });
 }

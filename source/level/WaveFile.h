@@ -9,7 +9,7 @@
 
 /// "mile" fights hand to hand, "dist" from a distance, and "havi" is heavy.
 inline constexpr std::array<std::string_view, 12> waveKinds{"mile_1", "mile_2", "mile_3", "mile_4", "dist_1", "dist_2",
-                                                     "dist_3", "dist_4", "havi_1", "havi_2", "havi_3", "havi_4"};
+                                                            "dist_3", "dist_4", "havi_1", "havi_2", "havi_3", "havi_4"};
 
 /// One soldier of a level.
 struct WaveEntry {

@@ -128,7 +128,8 @@ void BaseEnemy::die() {
 
 bool BaseEnemy::isWithinReach(const DisplayObject& shot, double speed, double radius) const {
     const Point body{x, y + getSmeshenie().y / 2};
-    return Amath::distance(shot.position(), body) <= radius || Amath::distance({shot.x + speed, shot.y}, body) <= radius;
+    return Amath::distance(shot.position(), body) <= radius ||
+           Amath::distance({shot.x + speed, shot.y}, body) <= radius;
 }
 
 int BaseEnemy::getDamage() const {

@@ -8,20 +8,22 @@
 namespace {
 
 const SoldierStats twoPistols{
-.type = StaticParam::ENEMY_FLY_4,
-.atlas = "solder_7_9",
-.clips = "solder_4_fly",
-.stopLine = {350, 50},
-.speed = {1, 0},
-.health = 65,
-.coins = 10,
-.damage = {6, 9},
-.attackWait = 110,
-.shots = {2, 2},
-.actingFrames = {{11, 12}, {30, 31}},
-.card = {.flag = 5, .damage = 0.45, .speed = 0.7},
-.offsets = {.healthBar = {-10, -70}, .run = {-35, -63}, .attack = {-52, -63}, .dead = {-36, -61}},
-.bands = {{.levels = {6, 10}, .healthPerLevel = 1.5}, {.levels = {11, 15}, .healthPerLevel = 2, .speed = 0.5}, {.levels = {16, 20}, .healthPerLevel = 2.5, .speed = 0.7, .damage = {1, 2}}},
+    .type = StaticParam::ENEMY_FLY_4,
+    .atlas = "solder_7_9",
+    .clips = "solder_4_fly",
+    .stopLine = {350, 50},
+    .speed = {1, 0},
+    .health = 65,
+    .coins = 10,
+    .damage = {6, 9},
+    .attackWait = 110,
+    .shots = {2, 2},
+    .actingFrames = {{11, 12}, {30, 31}},
+    .card = {.flag = 5, .damage = 0.45, .speed = 0.7},
+    .offsets = {.healthBar = {-10, -70}, .run = {-35, -63}, .attack = {-52, -63}, .dead = {-36, -61}},
+    .bands = {{.levels = {6, 10}, .healthPerLevel = 1.5},
+              {.levels = {11, 15}, .healthPerLevel = 2, .speed = 0.5},
+              {.levels = {16, 20}, .healthPerLevel = 2.5, .speed = 0.7, .damage = {1, 2}}},
 };
 
 } // namespace
@@ -63,5 +65,6 @@ void Solder_fly_4::chechFinalX() {
 }
 
 void Solder_fly_4::fire() {
-    cacheBullet.get()->init({x - 30, y - 45}, getDamage(), Amath::getAngle(currentLevel().hero().position(), position()));
+    cacheBullet.get()->init({x - 30, y - 45}, getDamage(),
+                            Amath::getAngle(currentLevel().hero().position(), position()));
 }
