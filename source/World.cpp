@@ -8,6 +8,7 @@
 #include "source/framework/Counters.h"
 #include "source/gui/Pickup.h"
 #include "source/level/Levels.h"
+#include "source/menu/MainMenu.h"
 #include "source/unitAll/enemy/BaseEnemy.h"
 
 using engine::Runtime;
@@ -55,6 +56,7 @@ void World::init() {
     _soundManager.setMusicVolume(musicOn());
     _soundManager.setSoundVolume(soundOn());
 
+    createMainMenu();
     _services.trackPage("LoadEnd");
     Runtime::current().deactivated.listen(*this, [this] { turnVolumesThatAreOn(false); });
     Runtime::current().activated.listen(*this, [this] { turnVolumesThatAreOn(true); });
@@ -131,7 +133,22 @@ void World::destroyLevel() {
     currLevel.reset();
 }
 
+void World::createMainMenu() {
+    _mainMenu = std::make_shared<MainMenu>();
+    _mainMenu->init();
+}
+
+void World::destroyMainMenu() {
+    if (const auto menu = std::exchange(_mainMenu, nullptr))
+        menu->removeAndDispose();
+}
+
+void World::playKomiks() {
+    createLevel(1);
+}
+
 void World::createLevel(int number) {
+    destroyMainMenu();
     if (currLevel) {
         destroyLevel();
         removeEventListeners();
@@ -147,11 +164,16 @@ void World::createLevel(int number) {
 }
 
 void World::openShop() {
+    destroyMainMenu();
     destroyLevel();
 }
 
 void World::loadMainMenu() {
-    loadMenuAtlases([this] { endAlfa(); });
+    destroyMainMenu();
+    loadMenuAtlases([this] {
+        endAlfa();
+        createMainMenu();
+    });
 }
 
 void World::shadowAndExecProcedut(std::function<void()> action, bool end) {

@@ -13,6 +13,7 @@
 
 class BaseEnemy;
 class BaseLevel;
+class MainMenu;
 class Pickup;
 
 /// The root of the game. Every screen is its child, and it holds what the screens share.
@@ -75,6 +76,8 @@ public:
     void createLevel(int number);
     void openShop();
     void loadMainMenu();
+    /// Plays the comic ("komiks") that opens a fresh slot.
+    void playKomiks();
     /// Fades out, calls `action`, and with `end` fades back in. No touch is taken until the game has faded in again.
     void shadowAndExecProcedut(std::function<void()> action, bool end = true);
     /// Fades in.
@@ -99,6 +102,8 @@ private:
     void update();
     void turnVolumesThatAreOn(bool on);
     void destroyLevel();
+    void createMainMenu();
+    void destroyMainMenu();
 
     engine::AssetManager _assets;
     ServiceHooks _services;
@@ -107,6 +112,7 @@ private:
     std::optional<SaveSlot> _currProfile;
     std::optional<ShopDataBase> _shopDataBase;
     std::optional<AchiveManager> _achivManager;
+    std::shared_ptr<MainMenu> _mainMenu;
     int _bulletPhase = 1;
 };
 

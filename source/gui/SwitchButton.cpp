@@ -2,6 +2,14 @@
 
 #include "source/World.h"
 
+void flipSwitch(const std::string& name) {
+    playSound("click");
+    if (name == "music")
+        world().setMusicOn(!world().musicOn());
+    else
+        world().setSoundOn(!world().soundOn());
+}
+
 std::shared_ptr<Button> placeSwitchButton(Sprite& parent, const TextureAtlas& atlas, const std::string& name,
                                           Point at) {
     if (const auto old = parent.getChildByName(name))

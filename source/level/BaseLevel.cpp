@@ -4,6 +4,7 @@
 #include "source/World.h"
 #include "source/atlasDescription/Catalogues.h"
 #include "source/level/Barricade.h"
+#include "source/level/GameMenu.h"
 #include "source/unitAll/enemy/BaseEnemy.h"
 #include "source/unitAll/my/Hero.h"
 
@@ -90,6 +91,7 @@ void BaseLevel::init() {
         _loot->setBonusProcentDrop(5);
 
     world().addChild(hold(*this));
+    shadowInStartLevel();
     _phase = Phase::runIn;
     world().endAlfa();
 }
@@ -153,10 +155,17 @@ void BaseLevel::tweenOtherGui(DisplayObject& object, Axis axis, double begin, do
 void BaseLevel::pauseButtonClick() {
     togglePause();
     _forGui->visible = false;
+    openLevelMenu();
+}
+
+void BaseLevel::openLevelMenu() {
+    std::make_shared<GameMenu>()->init();
 }
 
 void BaseLevel::backFromGameMenu() {
-    togglePause();
+    // The win timer runs on through a pause, and a level that it has stopped stays stopped.
+    if (!_victoryShown)
+        togglePause();
     _forGui->visible = true;
 }
 

@@ -10,6 +10,7 @@
 #include "source/level/WaveManager.h"
 
 class Hero;
+class Hero_roja;
 
 /// What sets one level apart from the others.
 struct LevelPlan {
@@ -91,6 +92,8 @@ private:
     Sprite& layerFor(const DisplayObject& child);
     void sortUnit();
 
+    /// Covers the field for the intro, or for a boss's entrance.
+    void shadowInStartLevel();
     void heroGoStartX();
     void rojaSay();
     void startLevel();
@@ -101,6 +104,7 @@ private:
     void winStart();
     void showVictory();
     void togglePause();
+    void openLevelMenu();
 
     LevelPlan _plan;
     Phase _phase = Phase::loading;
@@ -114,11 +118,13 @@ private:
     std::shared_ptr<Hud> _forGui;
 
     std::shared_ptr<Hero> _hero;
+    std::shared_ptr<Hero_roja> _roja; ///< The hero's talk panel, while it is up.
     std::optional<Loot> _loot;
     std::optional<std::vector<WaveEntry>> _enemyWayArray;
     WaveManager _waveManeger;
 
     bool _bossStart = false;
+    bool _victoryShown = false;
     bool _shtorkiOpen = false; ///< The skill shutters are open, or their timer is running.
     int _sortInnet = 15;       ///< Frames to the next depth sort.
     int _bummMapInner = 0;     ///< Frames of shake left.

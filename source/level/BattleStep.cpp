@@ -1,7 +1,12 @@
 // A level's frame, from the hero's run-in to the win or the defeat.
 #include "source/World.h"
+#include "source/atlasDescription/Catalogues.h"
 #include "source/framework/Counters.h"
+#include "source/gui/BackSetka.h"
+#include "source/gui/TalkPanel.h"
 #include "source/level/BaseLevel.h"
+#include "source/level/LoseMenu.h"
+#include "source/level/WinMenu.h"
 #include "source/unitAll/enemy/BaseEnemy.h"
 #include "source/unitAll/my/Hero.h"
 
@@ -30,6 +35,10 @@ void BaseLevel::update() {
     }
 }
 
+void BaseLevel::shadowInStartLevel() {
+    closeCurtain(*this, 390);
+}
+
 void BaseLevel::heroGoStartX() {
     constexpr int heroPlace = 45 + World::XcorrectForMobile;
     if (_hero->x > heroPlace - 1) {
@@ -43,16 +52,23 @@ void BaseLevel::heroGoStartX() {
 }
 
 void BaseLevel::rojaSay() {
-    setHeroRojaEnd();
+    if (_roja) {
+        _roja->update();
+    } else {
+        _roja = std::make_shared<Hero_roja>();
+        _roja->init(_plan.number);
+    }
 }
 
 void BaseLevel::setHeroRojaEnd() {
+    _roja.reset();
     _phase = Phase::start;
 }
 
 void BaseLevel::startLevel() {
     mousemanager.addToucheEvent();
     _phase = Phase::battle;
+    openCurtain(*this);
 }
 
 void BaseLevel::battleStep() {
@@ -114,12 +130,16 @@ void BaseLevel::winStart() {
 }
 
 void BaseLevel::showVictory() {
+    _victoryShown = true;
     pauseAll(Motion::stop);
     world().services().trackPage("Win_level_" + std::to_string(_plan.number));
     if (world().levelOpen <= _plan.number) {
         world().levelOpen = _plan.number + 1;
         world().saveSharedObject("levelOpen", world().levelOpen);
     }
+    // The last level ends in the end-of-game screen, which its boss has opened by now.
+    if (_plan.number != levelCount)
+        std::make_shared<WinMenu>()->init(getStar(), loot().levelMoney(), _plan.number);
     if (_plan.number == 2)
         world().services().reportRewardMission();
 }
@@ -137,6 +157,7 @@ void BaseLevel::loseStart() {
     _phase = Phase::lost;
     mousemanager.removeToucheEvent();
     _hero->switchAnim("idle");
+    std::make_shared<LoseMenu>()->init(loot().levelMoney());
     world().services().trackPage("Lose_level_" + std::to_string(_plan.number));
     if (boss && boss->isBoss())
         world().services().trackPage("Boss_" + std::to_string(boss->bossNumber()) + "_KILL_HERO");
@@ -144,6 +165,7 @@ void BaseLevel::loseStart() {
 
 void BaseLevel::pauseForBossStart() {
     stopOrStartHero(true);
+    shadowInStartLevel();
     after(2000ms, *this, [this] {
         if (boss)
             boss->droping(true);
@@ -152,6 +174,7 @@ void BaseLevel::pauseForBossStart() {
 
 void BaseLevel::pauseForBossEnd() {
     stopOrStartHero(false);
+    openCurtain(*this);
 }
 
 void BaseLevel::stopOrStartHero(bool stop) {

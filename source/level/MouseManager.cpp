@@ -1,6 +1,7 @@
 #include "source/level/MouseManager.h"
 
 #include "source/World.h"
+#include "source/gui/SwitchButton.h"
 #include "source/level/BaseLevel.h"
 #include "source/unitAll/my/Hero.h"
 
@@ -19,13 +20,8 @@ void MouseManager::onTouch(const TouchEvent& event) {
         return;
 
     const std::string& name = event.targetName();
-    if (name == "music") {
-        playSound("click");
-        world().setMusicOn(!world().musicOn());
-        level.hud().createButtonGui(name);
-    } else if (name == "sound") {
-        playSound("click");
-        world().setSoundOn(!world().soundOn());
+    if (name == "music" || name == "sound") {
+        flipSwitch(name);
         level.hud().createButtonGui(name);
     } else if (name == "pause") {
         playSound("click");

@@ -1,0 +1,111 @@
+#include "source/level/LevelMenu.h"
+
+#include "source/World.h"
+#include "source/gui/BackSetka.h"
+#include "source/level/BaseLevel.h"
+
+namespace {
+
+constexpr Point panelPlace{204, 75};
+constexpr double panelHiddenY = panelPlace.y - 500;
+constexpr double slideSeconds = 0.5;
+
+} // namespace
+
+void LevelMenu::coverLevel(int lowerBarTop) {
+    _atlas = World::assets().getTextureAtlas("winAndLoss");
+    currentLevel().addChild(hold(*this));
+    closeCurtain(*this, lowerBarTop);
+}
+
+void LevelMenu::dropPanel(const std::string& title) {
+    _panel = add<Sprite>();
+    _panel->setPosition(panelPlace);
+    addPicture("back", {});
+    addPicture(title, {59, 3});
+    BaseLevel::tweenOtherGui(*_panel, Axis::y, panelHiddenY, panelPlace.y, false, slideSeconds);
+}
+
+void LevelMenu::uncoverLevel() {
+    openCurtain(*this);
+    BaseLevel::tweenOtherGui(*_panel, Axis::y, panelPlace.y, panelHiddenY, false, slideSeconds, Ease::easeOut);
+}
+
+std::shared_ptr<Image> LevelMenu::addPicture(const std::string& texture, Point at) {
+    return _panel->add<Image>(_atlas->getTexture(texture), at);
+}
+
+void LevelMenu::addPlate(const std::string& texture, double top, double plateHeight) {
+    const auto plate = addPicture(texture, {plateLeft, top});
+    plate->setWidth(plateWidth);
+    plate->setHeight(plateHeight);
+}
+
+std::shared_ptr<Button> LevelMenu::addButton(const std::string& buttonName, const std::string& texture, Point at) {
+    auto button = World::createButton(_atlas->getTexture(texture), at, buttonName);
+    _panel->addChild(button);
+    return button;
+}
+
+std::shared_ptr<TextField> LevelMenu::addLine(double top, double lineHeight, const std::string& caption,
+                                              const std::string& valueName, TextStyle style) {
+    const Rect box{plateLeft + textInset, top, plateWidth - 2 * textInset, lineHeight};
+    style.color = 0xCC9900;
+    style.hAlign = HAlign::left;
+    _panel->add<TextField>(box, caption, style);
+    style.hAlign = HAlign::right;
+    auto value = _panel->add<TextField>(box, " ", style);
+    value->name = valueName;
+    return value;
+}
+
+void LevelMenu::addCashLine(int money) {
+    constexpr double top = 204;
+    constexpr double plateHeight = 38;
+    addPlate("forTotalMoneyBack", top, plateHeight);
+    _cash = addLine(top, plateHeight, "CASH:", "totalCost", {.font = World::getFont(), .size = 30});
+    _cash->style.color = 0xFFFFFF;
+    showCash(money);
+}
+
+void LevelMenu::showCash(int money) {
+    _cash->text = dollars(money);
+}
+
+void LevelMenu::listenForChoice() {
+    // Only to its own panel: after a pause just before the victory screen, two menus are up at once.
+    _panel->touched.listen(*this, [this](const TouchEvent& event) {
+        if (event.ended())
+            choose(event.targetName());
+    });
+}
+
+void LevelMenu::choose(const std::string& choice) {
+    if (choice == "restart") {
+        restartLevel();
+    } else if (choice == "quit") {
+        leaveForShop();
+    } else if (choice == "moreGames") {
+        world().services().openMoreGames(_moreGamesPage);
+        playSound("click");
+    }
+}
+
+void LevelMenu::restartLevel() {
+    playSound("click");
+    const auto restart = [menu = hold(*this), level = currentLevel().getCurrLevelId()] {
+        menu->destroy();
+        world().createLevel(level);
+    };
+    world().shadowAndExecProcedut(restart, false);
+}
+
+void LevelMenu::leaveForShop() {
+    playSound("click");
+    world().shadowAndExecProcedut([menu = hold(*this)] {
+        if (menu->wantsAdvert())
+            world().services().showAD();
+        menu->destroy();
+        world().openShop();
+    });
+}
