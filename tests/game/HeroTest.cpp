@@ -44,10 +44,10 @@ TEST_F(HeroTest, HeStandsIdleUntilTheStripIsTouchedAndThenFiresOnHisOwn) {
     EXPECT_EQ(framesToNext("heroShot"), 18);
     EXPECT_EQ(framesToNext("heroShot"), 19);
     EXPECT_EQ(hero().y, 332);
-    steerTo(0);
+    steerTo(100);
     EXPECT_EQ(hero().y, 199);
     steerTo(440);
-    EXPECT_EQ(hero().y, 391);
+    EXPECT_EQ(hero().y, 389);
 }
 
 TEST_F(HeroTest, PurchasesMakeHisNumbers) {

@@ -83,6 +83,7 @@ TEST_F(LevelTest, AShakeMovesTheLevelAndEndsAtRest) {
 
 TEST_F(LevelTest, APauseHoldsTheBattleButNotCrystalsOrTimers) {
     startBattle(2);
+    wait();
     const auto soldier = spawn("mile_1", 300, 600);
     hero().setDobleMoneyBonus(100);
     currentLevel().loot().createMoney({400, 300}, 1);
