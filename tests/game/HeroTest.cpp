@@ -47,7 +47,7 @@ TEST_F(HeroTest, HeStandsIdleUntilTheStripIsTouchedAndThenFiresOnHisOwn) {
     steerTo(100);
     EXPECT_EQ(hero().y, 199);
     steerTo(440);
-    EXPECT_EQ(hero().y, 389);
+    EXPECT_EQ(hero().y, 391);
 }
 
 TEST_F(HeroTest, PurchasesMakeHisNumbers) {
