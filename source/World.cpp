@@ -9,6 +9,7 @@
 #include "source/gui/Pickup.h"
 #include "source/level/Levels.h"
 #include "source/menu/MainMenu.h"
+#include "source/shop/Shop.h"
 #include "source/unitAll/enemy/BaseEnemy.h"
 
 using engine::Runtime;
@@ -166,6 +167,7 @@ void World::createLevel(int number) {
 void World::openShop() {
     destroyMainMenu();
     destroyLevel();
+    std::make_shared<Shop>()->init();
 }
 
 void World::loadMainMenu() {

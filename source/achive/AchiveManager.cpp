@@ -4,10 +4,12 @@
 
 #include "source/World.h"
 #include "source/achive/Achievements.h"
+#include "source/achive/AchiveAnimation.h"
 #include "source/dataBase/RecordCheck.h"
 #include "source/framework/Amath.h"
 #include "source/gui/StaticParam.h"
 #include "source/level/BaseLevel.h"
+#include "source/shop/Shop.h"
 
 namespace {
 
@@ -80,4 +82,16 @@ void AchiveManager::openAchive(const std::string& key) {
         currentLevel().loot().setMoney(reward);
     else
         world().addMoney(reward);
+    if (const auto shop = Shop::current())
+        shop->updateTextMoney();
+
+    closePopUp();
+    const auto popUp = std::make_shared<AchiveAnimation>();
+    _achivMC = popUp;
+    popUp->init(key);
+}
+
+void AchiveManager::closePopUp() {
+    if (const auto popUp = _achivMC.lock())
+        popUp->destroy();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/runtime/Stores.h"
 
+class AchiveAnimation;
 class RecordCheck;
 
 /// The achievement manager. It works on the slot's own "achivDB" value, so every count is part of the slot at once.
@@ -25,9 +27,13 @@ public:
 
     engine::Json& getAchivDB() const;
 
+    /// Takes the pop-up off the screen, if one is showing.
+    void closePopUp();
+
 private:
     engine::Json& entry(std::string_view key) const;
     void openAchive(const std::string& key);
 
     engine::Json& _slot;
+    std::weak_ptr<AchiveAnimation> _achivMC; ///< The pop-up on screen.
 };

@@ -48,7 +48,9 @@ void Hud::createButtonGui(const std::string& buttonName) {
 }
 
 void Hud::addSkillIkon(const std::string& textureName) {
-    _forGuiSkill->addChild(World::getImageForTexture(World::assets().getTexture(textureName), "skill_ikon", {}));
+    // The shop's atlas, which is loaded too, has larger icons of the same names.
+    const Texture icon = World::assets().getTextureAtlas("effect")->getTexture(textureName);
+    _forGuiSkill->addChild(World::getImageForTexture(icon, "skill_ikon", {}));
 
     // The mask stands on its bottom edge, so that it shrinks from the top down.
     _skillMask = World::getImageForTexture(_atlas->getTexture("skill_test_mask"), "skill_mask", {0, 46});

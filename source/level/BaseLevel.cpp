@@ -113,6 +113,7 @@ void BaseLevel::destroy() {
     world().allOther.clear();
     if (const auto waitingBoss = boss)
         waitingBoss->destroy();
+    world().achivManager().closePopUp();
 }
 
 Sprite& BaseLevel::layerFor(const DisplayObject& child) {
