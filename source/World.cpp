@@ -6,6 +6,7 @@
 #include "source/atlasDescription/Catalogues.h"
 #include "source/framework/Amath.h"
 #include "source/framework/Counters.h"
+#include "source/gui/Komiks.h"
 #include "source/gui/Pickup.h"
 #include "source/level/Levels.h"
 #include "source/menu/MainMenu.h"
@@ -145,7 +146,8 @@ void World::destroyMainMenu() {
 }
 
 void World::playKomiks() {
-    createLevel(1);
+    destroyMainMenu();
+    std::make_shared<Komiks>()->init();
 }
 
 void World::createLevel(int number) {

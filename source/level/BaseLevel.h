@@ -75,6 +75,8 @@ public:
 
     void pauseButtonClick();
     void backFromGameMenu();
+    /// A set of help pages has closed.
+    void helpEnd();
     /// Stops or starts the input, the frame loop and the actors' clips. Tweens and timers run on.
     void pauseAll(Motion motion);
 
@@ -99,6 +101,7 @@ private:
     void startLevel();
     void battleStep();
     void chechSkillOpen();
+    void checkHelps();
     void checkForEnd();
     void bummMap();
     void winStart();

@@ -3,6 +3,7 @@
 #include "source/atlasDescription/Catalogues.h"
 #include "source/framework/Counters.h"
 #include "source/gui/BackSetka.h"
+#include "source/gui/Helps.h"
 #include "source/gui/TalkPanel.h"
 #include "source/level/BaseLevel.h"
 #include "source/level/LoseMenu.h"
@@ -81,6 +82,8 @@ void BaseLevel::battleStep() {
     bummMap();
     _hero->update();
     loot().update();
+    if (_plan.number == 1)
+        checkHelps();
 }
 
 void BaseLevel::chechSkillOpen() {
@@ -93,10 +96,35 @@ void BaseLevel::chechSkillOpen() {
         _forGui->openShtorki();
         _hero->unBlockedskill();
     };
-    if (_plan.number == 1)
-        open();
-    else
+    if (_plan.number != 1) {
         after(2000ms, *this, open);
+        return;
+    }
+    open();
+    if (!world().shopDataBase().flag("help_skill")) {
+        std::make_shared<HelpSkill>()->init();
+        world().shopDataBase().setParamsFirst("help_skill", true);
+    }
+}
+
+void BaseLevel::checkHelps() {
+    constexpr int enemiesLeftForSecondHelp = 23;
+    const ShopDataBase& record = world().shopDataBase();
+    std::shared_ptr<HelpPages> pages;
+    if (!record.helpStageShown(Helps_1::set))
+        pages = std::make_shared<Helps_1>();
+    else if (_forGui->enemiesLeft() < enemiesLeftForSecondHelp && !record.helpStageShown(Helps_2::set))
+        pages = std::make_shared<Helps_2>();
+    else
+        return;
+    pauseAll(Motion::stop);
+    world().pause = true;
+    pages->init();
+}
+
+void BaseLevel::helpEnd() {
+    pauseAll(Motion::start);
+    world().pause = false;
 }
 
 void BaseLevel::checkForEnd() {
