@@ -18,5 +18,5 @@ engine::Services withStandIns(const engine::Services& given) {
 
 StartEngine::StartEngine(engine::Device& device, const StartOptions& options)
     : _runtime(device, {fieldWidth, fieldHeight}) {
-    _runtime.stage().add<World>(withStandIns(options.services));
+    _runtime.stage().add<World>(withStandIns(options.services), options.editor);
 }

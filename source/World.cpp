@@ -26,8 +26,8 @@ World* theWorld = nullptr;
 
 } // namespace
 
-World::World(engine::Services services)
-    : _assets(Runtime::current().device().assets()), _services(std::move(services)) {
+World::World(engine::Services services, bool editor)
+    : _assets(Runtime::current().device().assets()), _services(std::move(services)), _editor(editor) {
     theWorld = this;
     engine::registerVectorFont(_assets.pack(), fontBattle, "font_battle");
     engine::registerVectorFont(_assets.pack(), achiveFonts, "font_achive");
@@ -58,7 +58,10 @@ void World::init() {
     _soundManager.setMusicVolume(musicOn());
     _soundManager.setSoundVolume(soundOn());
 
-    createMainMenu();
+    if (_editor)
+        startEditor();
+    else
+        createMainMenu();
     _services.trackPage("LoadEnd");
     Runtime::current().deactivated.listen(*this, [this] { turnVolumesThatAreOn(false); });
     Runtime::current().activated.listen(*this, [this] { turnVolumesThatAreOn(true); });
@@ -135,6 +138,14 @@ void World::destroyLevel() {
     currLevel.reset();
 }
 
+void World::startEditor() {
+    openSlot(1);
+    // Help pages would stop a test run.
+    for (const int set : {0, 1})
+        shopDataBase().markHelpStageShown(set);
+    createLevel(1);
+}
+
 void World::createMainMenu() {
     _mainMenu = std::make_shared<MainMenu>();
     _mainMenu->init();
@@ -155,13 +166,16 @@ void World::createLevel(int number) {
     if (currLevel) {
         destroyLevel();
         removeEventListeners();
-        xmlLevel.reset();
+        if (!_editor) // The editor comes back to the layout that it was testing.
+            xmlLevel.reset();
     }
     removeEnterFrame();
     _assets.purge();
     Runtime::current().scheduler().purge();
 
     currLevel = makeLevel(number);
+    if (_editor)
+        currLevel->switchEditorOn();
     currLevel->initAnim();
     addEnterFrame();
 }
@@ -217,6 +231,12 @@ std::string World::getFont(std::string_view key) {
     const bool isFontName =
         key == achiveFonts || std::find(bitmapFonts.begin(), bitmapFonts.end(), key) != bitmapFonts.end();
     return std::string(isFontName ? key : fontBattle);
+}
+
+void World::debugCircle(Sprite& container, Point at) {
+    const auto dot = getImageForTexture(assets().getTexture("bullet_solder_1"), "", at);
+    dot->alignPivot();
+    container.addChild(dot);
 }
 
 void playOneOf(const std::string& stem, int count) {

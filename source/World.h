@@ -23,7 +23,8 @@ public:
     static constexpr int XcorrectForMobile = 70;
 
     /// Starts loading the menu; the game is up once that has ended, on the next frame.
-    explicit World(engine::Services services);
+    /// With `editor`, it starts on a level in place of the menu, and every level opens in the wave editor.
+    World(engine::Services services, bool editor);
     ~World() override;
 
     static World& getWorld();
@@ -93,6 +94,8 @@ public:
                                                 Texture overState = nullptr);
     /// The font for "30pxWhite", "20pxYellow" or "achive", and the battle font for any other key.
     static std::string getFont(std::string_view key = {});
+    /// Marks a point of a container with a dot.
+    static void debugCircle(Sprite& container, Point at = {});
 
     void dispose() override;
 
@@ -102,6 +105,7 @@ private:
     void update();
     void turnVolumesThatAreOn(bool on);
     void destroyLevel();
+    void startEditor();
     void createMainMenu();
     void destroyMainMenu();
 
@@ -114,6 +118,7 @@ private:
     std::optional<AchiveManager> _achivManager;
     std::shared_ptr<MainMenu> _mainMenu;
     int _bulletPhase = 1;
+    bool _editor;
 };
 
 inline World& world() {

@@ -4,6 +4,7 @@
 #include "source/World.h"
 #include "source/atlasDescription/Catalogues.h"
 #include "source/level/Barricade.h"
+#include "source/level/Construktor.h"
 #include "source/level/GameMenu.h"
 #include "source/unitAll/enemy/BaseEnemy.h"
 #include "source/unitAll/my/Hero.h"
@@ -54,7 +55,12 @@ void BaseLevel::initAnim() {
 
 void BaseLevel::onLoaded() {
     std::exchange(_loading, nullptr)->removeFromParent();
-    world().xmlLevel = engine::parseXml(World::assets().getXml(waveFileName(_plan.number)));
+    if (_isCreateConstructor) {
+        std::make_shared<Construktor>()->init();
+        world().endAlfa();
+        return;
+    }
+    world().xmlLevel = parseWaveFile(World::assets().getXml(waveFileName(_plan.number)));
     if (!_enemyWayArray)
         loadWave(*world().xmlLevel);
     initTemporary();

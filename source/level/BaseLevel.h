@@ -80,6 +80,8 @@ public:
     /// Stops or starts the input, the frame loop and the actors' clips. Tweens and timers run on.
     void pauseAll(Motion motion);
 
+    /// Makes a level that is still loading open the wave editor, and wait for its waves from there.
+    void switchEditorOn() { _isCreateConstructor = true; }
     /// Gives a level that is not built yet these waves, in ascending x, in place of its own.
     void setEnemyWayArray(std::vector<WaveEntry> entries) { _enemyWayArray = std::move(entries); }
     /// Builds a level that has loaded and has its waves.
@@ -126,6 +128,7 @@ private:
     std::optional<std::vector<WaveEntry>> _enemyWayArray;
     WaveManager _waveManeger;
 
+    bool _isCreateConstructor = false; ///< The wave editor's switch.
     bool _bossStart = false;
     bool _victoryShown = false;
     bool _shtorkiOpen = false; ///< The skill shutters are open, or their timer is running.

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/runtime/Log.h"
 
@@ -16,6 +18,29 @@ int wholePart(const std::string& text) {
 }
 
 } // namespace
+
+std::string writeWaveFile(const std::vector<DraftEntry>& entries) {
+    std::ostringstream text;
+    text.precision(12); // Any int in full, and a fraction without the noise of its last digits.
+    text << "<array>\n";
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const DraftEntry& entry = entries[index];
+        text << "  <item id=\"" << index << "\">\n";
+        text << "    <x>" << entry.x << "</x>\n";
+        text << "    <y>" << entry.y << "</y>\n";
+        text << "    <name>" << entry.name << "</name>\n";
+        text << "  </item>\n";
+    }
+    text << "</array>\n";
+    return text.str();
+}
+
+engine::XmlElement parseWaveFile(std::string_view text) {
+    engine::XmlElement root = engine::parseXml(text);
+    if (root.name != "array")
+        throw std::runtime_error("its root element is not <array>");
+    return root;
+}
 
 std::vector<WaveEntry> readWaveEntries(const engine::XmlElement& root) {
     std::vector<WaveEntry> entries;

@@ -28,6 +28,21 @@ struct WaveEntry {
     bool operator==(const WaveEntry&) const = default;
 };
 
+/// An entry as the wave editor holds it: the point that it was dropped on may have fractions.
+struct DraftEntry {
+    double x = 0;
+    double y = 0;
+    std::string name;
+
+    bool operator==(const DraftEntry&) const = default;
+};
+
+/// The text of a wave file with these entries, in this order. Their names must need no escaping.
+std::string writeWaveFile(const std::vector<DraftEntry>& entries);
+
+/// The root element. Throws std::runtime_error, saying why, when the text is not a wave file.
+engine::XmlElement parseWaveFile(std::string_view text);
+
 /// The entries in the order of the file. Other elements and unknown kinds are skipped with a log line, and a number
 /// that is missing or does not fit an int reads as 0.
 std::vector<WaveEntry> readWaveEntries(const engine::XmlElement& root);
