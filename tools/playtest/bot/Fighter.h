@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <utility>
+
+#include "tools/playtest/Session.h"
+#include "tools/playtest/bot/Sight.h"
+
+namespace playtest {
+
+/// Plays one level with two fingers: the left steers, and the right collects, fires the skill and turns pages. Both act
+/// on what was on the screen a moment ago.
+class Fighter {
+public:
+    explicit Fighter(Session& session) : _session(session) {}
+
+    /// Plays until the level's closing screen waits for a choice, and returns the name of the button that leads on.
+    /// Throws when the level does not end.
+    std::string playLevel();
+
+private:
+    void steer(const Sight& earlier, const Sight& later);
+    void useRightHand(const Sight& sight);
+    void tap(engine::Point at);
+
+    Session& _session;
+    std::deque<Sight> _seen; ///< Oldest first; the last few have not sunk in yet.
+    double _heading = 280;
+    bool _steering = false;
+    std::optional<engine::Point> _secondTap;
+    int _rest = 0; ///< Glances until the right hand is free.
+};
+
+} // namespace playtest
