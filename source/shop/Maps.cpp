@@ -64,12 +64,15 @@ std::string Maps::getTextDesc(int stage) {
 
 void Maps::build() {
     addChild(picture("mapPlaces", "places", boardCorner));
-    // Stages are won only in battle, so the tiles stay as they are for as long as the shop is open.
-    for (int stage = 1; stage <= levelCount; ++stage)
-        addStageTile(stage);
+    loadParam();
     _buyBtn = addActionKey("play_level", "play", "play");
     _hover = picture("compliteShadow", "shadow");
     _obvodka = picture("obvodkaIkonMap", "obvodka", {-6, -6});
+}
+
+void Maps::loadParam() {
+    for (int stage = 1; stage <= levelCount; ++stage)
+        addStageTile(stage);
 }
 
 void Maps::addStageTile(int stage) {

@@ -23,6 +23,8 @@ private:
     void refresh() override;
     void clearSelection() override;
 
+    /// Builds the tiles. Stages are won only in battle, so they stay as they are for as long as the shop is open.
+    void loadParam();
     void addStageTile(int stage);
     void addStar(Sprite& tile, int earned) const;
     void addedText(int stage);

@@ -84,11 +84,11 @@ void Shop::createTabs() {
     _achiv = std::make_shared<ShopAchive>();
     _tabs = {
         {addButton(weaponTab, {148, tabRowY}, "gunup", "gunupover"), "RIFFLE UPGRADE", _shopWeapon,
-         ShopWeapon::anyAffordable},
+         ShopWeapon::chechWeaponAtt},
         {addButton(skillTab, {260, tabRowY}, "rifleup", "rifleupOver"), "LAUNCHER UPGRADE", _shopSkill,
-         ShopSkill::anyAffordable},
+         ShopSkill::chechSkillAtt},
         {addButton(passiveTab, {372, tabRowY}, "passivup", "passivupOver"), "UPGRADES", _shopPassiv,
-         ShopPassiv::anyAffordable},
+         ShopPassiv::chechPassAtt},
         {addButton(mapTab, {600, tabRowY}, "mapbtn", "mapbtnOver"), "MISSIONS", _maps},
         {addButton(achievementTab, {484, tabRowY}, "achivebtn", "achivebtnOver"), "ACHIEVEMENTS", _achiv},
     };

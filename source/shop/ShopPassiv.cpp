@@ -43,7 +43,7 @@ std::string ShopPassiv::Upgrade::id() const {
     return letterOf(line) + "_" + std::to_string(position);
 }
 
-bool ShopPassiv::anyAffordable() {
+bool ShopPassiv::chechPassAtt() {
     for (const PassiveLine line : allPassiveLines) {
         for (int position = 1; position <= ShopDataBase::passivesInLine; ++position) {
             if (isAffordable(line, position))

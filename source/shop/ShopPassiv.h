@@ -11,7 +11,7 @@ public:
     ShopPassiv() : ShopTab(Texts::nameAndCost) {}
 
     /// Whether the money covers any upgrade that has not been bought.
-    static bool anyAffordable();
+    static bool chechPassAtt();
 
     // Both take an upgrade's button.
     void hover(DisplayObject& button);

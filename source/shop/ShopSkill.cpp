@@ -22,7 +22,7 @@ bool isAffordable(int position) {
 
 } // namespace
 
-bool ShopSkill::anyAffordable() {
+bool ShopSkill::chechSkillAtt() {
     for (int position = 1; position <= ShopDataBase::skillsOnSale; ++position) {
         if (isAffordable(position))
             return true;

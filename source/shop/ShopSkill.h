@@ -10,7 +10,7 @@ public:
     ShopSkill() : ShopTab(Texts::nameAndCost) {}
 
     /// Whether the money covers any skill that is still for sale.
-    static bool anyAffordable();
+    static bool chechSkillAtt();
 
     void hover(Sprite& tile) { tile.addChild(_shadow); }
     void clickSkill(Sprite& tile);

@@ -42,7 +42,7 @@ bool ShopWeapon::isPart(const std::string& id) {
     return std::any_of(parts.begin(), parts.end(), [&id](const Part& part) { return part.id == id; });
 }
 
-bool ShopWeapon::anyAffordable() {
+bool ShopWeapon::chechWeaponAtt() {
     return std::any_of(allWeaponParts.begin(), allWeaponParts.end(), isAffordable);
 }
 

@@ -13,7 +13,7 @@ public:
     /// Whether a display name is that of a part's button.
     static bool isPart(const std::string& id);
     /// Whether the money covers the next level of any part.
-    static bool anyAffordable();
+    static bool chechWeaponAtt();
 
     /// Selects a part by the name of its button.
     void showInfo(const std::string& id);
