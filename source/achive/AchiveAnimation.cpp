@@ -17,6 +17,9 @@ void AchiveAnimation::init(const std::string& key) {
     setPosition(medalCentre);
     touchable = false; // It covers two of the shop's tabs.
 
+    const auto plaque = add<Image>(atlas->getTexture("achievementPlaque"), Point{0, -medalCentre.y});
+    plaque->alignPivot(0.5, 0);
+
     const auto medal = World::getImageForTexture(atlas->getTexture("achive_" + key), "ikon", {});
     medal->alignPivot();
     medal->setScale(0);
