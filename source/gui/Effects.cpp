@@ -43,6 +43,13 @@ void Crit::update() {
     --_inner;
 }
 
+void ExplorerRocket::init(Point at, bool sounds) {
+    burst(at);
+    currentLevel().bummMapInner(6);
+    if (sounds)
+        playSound("explosuv");
+}
+
 void ExplosivRocketEnemy::init(Point at) {
     playSound("explosuv", 0.6);
     burst(at);

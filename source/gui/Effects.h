@@ -27,6 +27,13 @@ private:
     int _inner = 40; ///< Frames left.
 };
 
+/// The big explosion, drawn above the HUD.
+class ExplorerRocket final : public OneShotEffect {
+public:
+    ExplorerRocket() : OneShotEffect("explorer_big_") {}
+    void init(Point at, bool sounds = true);
+};
+
 /// The explosion of a soldier's rocket.
 class ExplosivRocketEnemy final : public OneShotEffect, public IBack {
 public:

@@ -42,19 +42,7 @@ AngledShot::AngledShot(std::string_view picture, Anchor anchor, const char* soun
 void AngledShot::init(Point start, int damage, double angel) {
     if (_turns)
         rotation = angel;
-    _damage = damage;
-    launch(start, Amath::polar(angel, -shotSpeed));
-    if (_sound)
-        playSound(_sound);
-}
-
-void AngledShot::checkDist() {
-    if (x < 0 || y < 0 || y > 500) {
-        destroy();
-    } else if (Hero& hero = currentLevel().hero(); hero.getHitTest(*this)) {
-        hero.setDamage(_damage);
-        destroy();
-    }
+    fire(start, Amath::polar(angel, -shotSpeed), damage, _sound);
 }
 
 Bullet_Solder_5::Bullet_Solder_5() : Projectile("solder_4_6") {
@@ -101,27 +89,4 @@ void Bullet_Solder_7::update() {
         destroy();
 }
 
-Bullet_Solder_12::Bullet_Solder_12() {
-    showPicture("solder_bullet_12", Anchor::centre);
-    setScale(shotScale);
-}
-
-void Bullet_Solder_12::init(Point start, Point target, int damage) {
-    const Point control{start.x + (target.x - start.x) * 0.5, start.y - 350};
-    _curve = CurveToArray::getCurveArray(start, control, target + Point{0, 20});
-    _damage = damage;
-    rotation = _curve.front().heading;
-    enterBattle(start);
-    playSound("toxic_bulet_start");
-}
-
-void Bullet_Solder_12::update() {
-    // It bursts two points short of the end of its curve.
-    if (_index + 2 < _curve.size()) {
-        setPosition(_curve[_index++].position);
-        return;
-    }
-    _explore->init(position() + Point{-18, -25});
-    _luja->init(position() + Point{-20, 0}, _damage);
-    destroy();
-}
+Bullet_Solder_12::Bullet_Solder_12() : ToxicShell("solder_bullet_12", shotScale) {}

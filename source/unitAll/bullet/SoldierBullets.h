@@ -1,8 +1,6 @@
 #pragma once
 
-#include "source/framework/CurveToArray.h"
-#include "source/gui/Effects.h"
-#include "source/unitAll/bullet/Projectile.h"
+#include "source/unitAll/bullet/EnemyShots.h"
 
 /// A soldier's bullet that flies straight left, and asks its shooter for the damage when it hits.
 class LevelShot : public Projectile, public IBullet {
@@ -20,7 +18,7 @@ private:
 };
 
 /// A soldier's bullet that flies at an angle, with its damage already rolled.
-class AngledShot : public Projectile, public IBullet {
+class AngledShot : public StraightShot, public IBullet {
 public:
     /// At angle 0 it flies straight left, and a positive angle climbs.
     void init(Point start, int damage, double angel = 0);
@@ -30,11 +28,8 @@ protected:
     AngledShot(std::string_view picture, Anchor anchor, const char* sound = nullptr);
 
 private:
-    void checkDist() override;
-
     const char* _sound;
     bool _turns;
-    int _damage = 0;
 };
 
 struct Bullet_Solder_1 final : LevelShot {
@@ -81,17 +76,6 @@ private:
     std::shared_ptr<const BaseEnemy> _enemy; ///< Held, because the beam may outlive him.
 };
 
-/// The toxic shell. It is lobbed along a curve, one point a frame, and leaves a puddle.
-class Bullet_Solder_12 final : public Projectile, public IBullet {
-public:
+struct Bullet_Solder_12 final : ToxicShell {
     Bullet_Solder_12();
-    void init(Point start, Point target, int damage);
-    void update() override;
-
-private:
-    std::vector<CurvePoint> _curve;
-    size_t _index = 0;
-    int _damage = 0;
-    std::shared_ptr<ExplorerToxic> _explore = std::make_shared<ExplorerToxic>();
-    std::shared_ptr<ToxicLuja> _luja = std::make_shared<ToxicLuja>();
 };
