@@ -39,10 +39,15 @@ const PaletteItem* paletteItem(std::string_view kind) {
     return found == palette.end() ? nullptr : &*found;
 }
 
+/// From the editor's own atlas: the shop's, which is loaded too, also has a picture called "load".
+Texture editorTexture(std::string_view name) {
+    return World::assets().getTextureAtlas("constr")->getTexture(name);
+}
+
 /// A picture that can be touched, and that glows under the pointer.
 class ActivePicture final : public Image {
 public:
-    ActivePicture(std::string_view textureName, Point at) : Image(World::assets().getTexture(textureName), at) {
+    ActivePicture(std::string_view textureName, Point at) : Image(editorTexture(textureName), at) {
         name = textureName;
     }
 };
@@ -80,7 +85,7 @@ void Construktor::init() {
 }
 
 void Construktor::buildScreen() {
-    addChild(World::getImageForTexture(World::assets().getTexture("backConstr"), "back", {0, 0}));
+    addChild(World::getImageForTexture(editorTexture("backConstr"), "back", {0, 0}));
     _forUnit = add<Sprite>();
     for (const PaletteItem& item : palette) {
         const auto holder = add<Sprite>();

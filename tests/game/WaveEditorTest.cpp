@@ -174,6 +174,10 @@ TEST_F(WaveEditorTest, ControlsDoNothingWhenTheyHaveNothingToActOn) {
     EXPECT_TRUE(showsText("List : 1")) << "no touch is taken while the page slides";
 }
 
+TEST_F(WaveEditorTest, TheLoadKeyIsNotTheShopsPictureOfThatName) {
+    EXPECT_EQ(find("load")->width(), find("save")->width());
+}
+
 TEST_F(WaveEditorTest, OnlyWhatIsUnderThePointerGlows) {
     touch(TouchPhase::hover, find("save")->stageBounds().centre());
     EXPECT_TRUE(find("save")->filter);
