@@ -1,3 +1,4 @@
+#include "source/gui/Komiks.h"
 #include "source/gui/Reel.h"
 #include "source/menu/MainMenu.h"
 #include "tests/support/GameTest.h"
@@ -138,7 +139,7 @@ TEST_F(MainMenuTest, ASlotLeadsToWhereItsPlayerHasGot) {
     EXPECT_EQ(world().levelOpen, 7);
 
     choose(3);
-    EXPECT_TRUE(SaveSlot(3).isCreated());
+    EXPECT_EQ(all<Komiks>().size(), 1u);
     EXPECT_EQ(world().myMoney, 0);
 }
 
