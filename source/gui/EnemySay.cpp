@@ -8,9 +8,9 @@ namespace {
 
 /// The first is only for coming on; the rest serve for gloating as well.
 constexpr std::array taunts{
-    "Here I come!", "Nice wall!",     "Dibs on boots!", "Scrap him!",   "Rust in peace!",
-    "Gimme beans!", "Mum, watch me!", "Toll's due!",    "Ha! Tin can!", "No refunds!",
-    "Too easy!",    "My road now!",   "Bye, squatter!", "Cute scarf!",  "Finders keepers",
+    "Here I come!", "Nice wall!",   "Dibs on boots!", "Got a spoon?",  "Rust in peace!",
+    "Gimme beans!", "Look, Mum!",   "Share, hog!",    "Oi, saucepan!", "What queue?",
+    "Too easy!",    "My road now!", "Baked or not?",  "Cute scarf!",   "Dinner time!",
 };
 
 } // namespace
