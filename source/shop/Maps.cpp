@@ -63,7 +63,7 @@ std::string Maps::getTextDesc(int stage) {
 }
 
 void Maps::build() {
-    addChild(picture("mapPlaces", "places", boardCorner));
+    addChild(World::getImageForTexture(World::assets().getPicture("map_places_png"), "places", boardCorner));
     loadParam();
     _buyBtn = addActionKey("play_level", "play", "play");
     _hover = picture("compliteShadow", "shadow");
