@@ -12,7 +12,7 @@ void GameMenu::showChoices() {
     // A slot that has won nothing has not been to the shop yet; its three buttons spread over the panel.
     const bool offersQuit = world().levelOpen > 1;
     const auto place = [offersQuit](int row) {
-        return Point{middleButtonLeft, offersQuit ? 76.0 + 58 * row : 93.0 + 70 * row};
+        return Point{middleButtonLeft, offersQuit ? 79.0 + 59 * row : 98.0 + 70 * row};
     };
     dropPanel("pauseText");
     addButton("return", "returnBTN", place(0));

@@ -60,7 +60,7 @@ std::shared_ptr<TextField> LevelMenu::addLine(double top, double lineHeight, con
 }
 
 void LevelMenu::addCashLine(int money) {
-    constexpr double top = 204;
+    constexpr double top = 207;
     constexpr double plateHeight = 38;
     addPlate("forTotalMoneyBack", top, plateHeight);
     _cash = addLine(top, plateHeight, "CASH:", "totalCost", {.font = World::getFont(), .size = 30});

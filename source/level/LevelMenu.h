@@ -10,8 +10,8 @@ protected:
     static constexpr double plateWidth = 273;
     static constexpr double textInset = 10;
     static constexpr double middleButtonLeft = 116;
-    static constexpr Point bottomLeftButton{40, 253};
-    static constexpr Point bottomRightButton{192, 253};
+    static constexpr Point bottomLeftButton{40, 259};
+    static constexpr Point bottomRightButton{192, 259};
 
     /// `moreGamesPage` is the page view that this menu's more-games button reports.
     explicit LevelMenu(std::string moreGamesPage) : _moreGamesPage(std::move(moreGamesPage)) {}

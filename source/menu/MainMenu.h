@@ -19,6 +19,7 @@ private:
 
     void slideKeysIn(double seconds);
     void slideKeysOut(double seconds);
+    /// Opens the credits.
     void openCredis();
     void closeCredits();
     void discard(std::string_view childName);
