@@ -6,7 +6,9 @@
 #include "source/unitAll/enemy/MeleeSoldiers.h"
 #include "source/unitAll/enemy/RangedSoldiers.h"
 #include "source/unitAll/enemy/Solder_fly_4.h"
+#include "source/unitAll/my/skill/AreaSkills.h"
 #include "source/unitAll/my/skill/DirectFireSkills.h"
+#include "source/unitAll/my/skill/SeekingSkills.h"
 
 namespace {
 
@@ -29,15 +31,15 @@ constexpr SkillClass skillClasses[] = {
     {skill<Queue3>, "Burst of automatic fire", "Shoots 3 accurate bullets"},
     {skill<QueueRandomAngel>, "Burst of machine-gun fire", "Shoots 7 inaccurate bullets"},
     {skill<Drobovik>, "Shotgun shot", "Shoots 5 bullets in wide sector"},
-    {nullptr, "Smart shot", "3 target-seeking charges"},
-    {nullptr, "Ball lightning", "Charge creates a chain of lightnings between 5 targets"},
-    {nullptr, "Splitter", "Charge splits 3 times in two when hitting"},
-    {nullptr, "Laser", "3 laser beams covers wide sector"},
-    {nullptr, "Generous shot", "Sends one bullet in each enemy on screen"},
-    {nullptr, "Rocket launcher", "Powerful rocket damages everybody in a radius of explosion"},
-    {nullptr, "Freezing grenade", "Liquid nitrogen damages and freezes everybody in a radius of explosion"},
-    {nullptr, "Quake", "Chain of explosions covers all area"},
-    {nullptr, "Plasma PFG-9K", "Charge damages the nearest enemies with lightnings while flying"},
+    {skill<Homing3>, "Smart shot", "3 target-seeking charges"},
+    {skill<ChaingLight>, "Ball lightning", "Charge creates a chain of lightnings between 5 targets"},
+    {skill<Separation>, "Splitter", "Charge splits 3 times in two when hitting"},
+    {skill<Laser>, "Laser", "3 laser beams covers wide sector"},
+    {skill<HomingAll>, "Generous shot", "Sends one bullet in each enemy on screen"},
+    {skill<Rocket>, "Rocket launcher", "Powerful rocket damages everybody in a radius of explosion"},
+    {skill<GranateStun>, "Freezing grenade", "Liquid nitrogen damages and freezes everybody in a radius of explosion"},
+    {skill<HolyStolb>, "Quake", "Chain of explosions covers all area"},
+    {skill<MegaShar>, "Plasma PFG-9K", "Charge damages the nearest enemies with lightnings while flying"},
 };
 
 Achievement achievementOf(std::string_view key) {

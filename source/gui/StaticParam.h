@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+class BaseBonus;
 class BaseEnemy;
 class BaseSkill;
 
@@ -50,6 +51,14 @@ public:
 
     /// Null outside 0 to 12.
     static const SkillClass* getSkillClass(int number);
+
+    /// Heal, damage, debuff, buff and money, from 1.
+    static constexpr int bonusGroups = 5;
+    /// Draws a group other than `last`.
+    static int getBonus(int last = 0);
+    /// A box of a group, null for an unknown one. The tier, 1 to 3, is drawn unless it is given.
+    static Maker<BaseBonus> getClassBonus(int group);
+    static Maker<BaseBonus> getClassBonus(int group, int tier);
 
     /// How many passive upgrades the open slot has bought.
     static int getCountPassUp();

@@ -11,6 +11,9 @@ public:
     /// Scatters a kill's coins, and a crystal while the double-money bonus runs.
     void createMoney(Point at, int count);
 
+    /// Rolls for a bonus box, and perhaps a second, where a soldier fell.
+    void bonusItem(Point at);
+
     /// Adds to the level's money and to the slot's, and shows it.
     void setMoney(int amount);
     int levelMoney() const { return _levelMoney; }
@@ -35,6 +38,8 @@ public:
     std::vector<Point> bonusPointArr{{220, 60}, {25, 60}, {220, 10}, {25, 10}};
 
 private:
+    bool hasRoomForBox() const;
+
     int _levelMoney = 0;
     int _bonusProcentDrop = 10;
     int _bonusProcentDropTwoBonus = 0;

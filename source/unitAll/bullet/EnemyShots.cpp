@@ -30,21 +30,12 @@ ToxicShell::ToxicShell(std::string_view picture, double scale) {
 }
 
 void ToxicShell::init(Point start, Point target, int damage) {
-    const Point control{start.x + (target.x - start.x) * 0.5, start.y - 350};
-    _curve = CurveToArray::getCurveArray(start, control, target + Point{0, 20});
     _damage = damage;
-    rotation = _curve.front().heading;
-    enterBattle(start);
+    lob(start, target, 350);
     playSound("toxic_bulet_start");
 }
 
-void ToxicShell::update() {
-    // It bursts two points short of the end of its curve.
-    if (_index + 2 < _curve.size()) {
-        setPosition(_curve[_index++].position);
-        return;
-    }
+void ToxicShell::burst() {
     _explore->init(position() + Point{-18, -25});
     _luja->init(position() + Point{-20, 0}, _damage);
-    destroy();
 }

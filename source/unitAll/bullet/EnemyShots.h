@@ -1,8 +1,7 @@
 #pragma once
 
-#include "source/framework/CurveToArray.h"
 #include "source/gui/Effects.h"
-#include "source/unitAll/bullet/Projectile.h"
+#include "source/unitAll/bullet/LobbedShot.h"
 
 // The kinds of shot that soldiers and bosses have in common.
 
@@ -23,18 +22,17 @@ private:
     int _damage = 0;
 };
 
-/// Is lobbed along a curve, one point a frame, and bursts into a toxic puddle.
-class ToxicShell : public Projectile, public IBullet {
+/// Bursts into a toxic puddle.
+class ToxicShell : public LobbedShot {
 public:
     void init(Point start, Point target, int damage);
-    void update() override;
 
 protected:
     ToxicShell(std::string_view picture, double scale);
 
 private:
-    std::vector<CurvePoint> _curve;
-    size_t _index = 0;
+    void burst() override;
+
     int _damage = 0;
     std::shared_ptr<ExplorerToxic> _explore = std::make_shared<ExplorerToxic>();
     std::shared_ptr<ToxicLuja> _luja = std::make_shared<ToxicLuja>();

@@ -23,13 +23,13 @@ void Projectile::launch(Point start, Point step) {
 
 void Projectile::update() {
     setPosition(position() + _step);
-    if (runsOut(_checkDistTread, 2))
+    if (runsOut(_checkDistTread, _framesBetweenTests))
         checkDist();
 }
 
-std::shared_ptr<BaseEnemy> Projectile::enemyInTheWay(double speed) const {
+std::shared_ptr<BaseEnemy> Projectile::enemyInTheWay(double speed, const BaseEnemy* except) const {
     for (const auto& enemy : world().allEnemy.objects()) {
-        if (enemy->getHitTest(*this, speed))
+        if (enemy.get() != except && enemy->getHitTest(*this, speed))
             return enemy;
     }
     return nullptr;

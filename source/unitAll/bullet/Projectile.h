@@ -28,8 +28,11 @@ protected:
     virtual void checkDist() {}
 
     /// The first enemy in the list that a shot of this speed touches, or null.
-    std::shared_ptr<BaseEnemy> enemyInTheWay(double speed) const;
+    std::shared_ptr<BaseEnemy> enemyInTheWay(double speed, const BaseEnemy* except = nullptr) const;
+
+    bool isOffField() const { return x < 0 || x > fieldWidth || y < 0 || y > 500; }
 
     Point _step;
+    int _framesBetweenTests = 2;
     int _checkDistTread = 0; ///< Frames to the next test.
 };

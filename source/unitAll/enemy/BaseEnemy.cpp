@@ -119,6 +119,7 @@ void BaseEnemy::die() {
         level.stopOrStartHero(true);
     } else {
         switchAnim("dead");
+        level.loot().bonusItem(position());
     }
     setRepeat(false);
     _flash.start(0.9F, flashFrames);

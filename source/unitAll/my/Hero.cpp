@@ -41,9 +41,17 @@ void Hero::init() {
     currentLevel().hud().addSkillIkon(_skill->getSkillName());
     setHealth(_stats.maxHP);
     enterLevel({-80, 280});
+
+    parent()->addChildAt(_speedAnim, parent()->getChildIndex(*this));
+    _defenceAnim = add<DefenceBuffAnim>();
+    _healingAnim = add<HealingBuffAnim>();
+    _powerAnim = add<PowerBuffAnim>();
+    _buffTextAnim->init(*this);
 }
 
 void Hero::tearDown() {
+    _speedAnim->destroy();
+    _buffTextAnim->destroy();
     cacheBullet.clear();
     _skill.reset();
 }
@@ -65,6 +73,15 @@ void Hero::update() {
                         &_bonusThoMoney, &_dobleBonusMoney})
         countDown(*frames);
     _flash.fade();
+    showBuffs();
+}
+
+void Hero::showBuffs() {
+    _speedAnim->follow(*this);
+    _speedAnim->showFor(_speedBaffInner);
+    _defenceAnim->showFor(_defenceBaffInner);
+    _powerAnim->showFor(_damageBaffInner);
+    _healingAnim->update();
 }
 
 void Hero::touche(const TouchEvent& event) {
@@ -174,24 +191,21 @@ void Hero::unBlockedskill() {
 
 void Hero::setSpeedBaf(int frames) {
     _speedBaffInner = frames;
+    _buffTextAnim->show("speed");
 }
 
 void Hero::setDefence(int frames) {
     _defenceBaffInner = frames;
+    _buffTextAnim->show("shield");
 }
 
 void Hero::setDamageBaff(int frames) {
     _damageBaffInner = frames;
+    _buffTextAnim->show("powerShot", 1);
 }
 
 void Hero::setHPBonus(double share) {
     setHealth(_HP + shareOfHealth(share));
-}
-
-void Hero::setBonusThoMoney(int frames) {
-    _bonusThoMoney = frames;
-}
-
-void Hero::setDobleMoneyBonus(int frames) {
-    _dobleBonusMoney = frames;
+    _healingAnim->show();
+    _buffTextAnim->show("healing");
 }

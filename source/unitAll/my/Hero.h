@@ -4,7 +4,9 @@
 
 #include "source/framework/AntActor.h"
 #include "source/framework/Pools.h"
+#include "source/gui/BuffOverlays.h"
 #include "source/gui/HitFlash.h"
+#include "source/gui/TextBuffTwin.h"
 #include "source/unitAll/bullet/Bullet_hero_1.h"
 #include "source/unitAll/my/HeroStats.h"
 
@@ -53,9 +55,11 @@ public:
     /// The coin magnet.
     void setMoneyAutoPickBonusInner(int frames) { _moneyAutoPickBonusInner = frames; }
     /// Two more coins for each kill.
-    void setBonusThoMoney(int frames);
+    void setBonusThoMoney(int frames) { _bonusThoMoney = frames; }
     /// A crystal for each kill.
-    void setDobleMoneyBonus(int frames);
+    void setDobleMoneyBonus(int frames) { _dobleBonusMoney = frames; }
+    /// The caption that every bonus pops up.
+    TextBuffTwin& buffTextAnim() const { return *_buffTextAnim; }
 
     int moneyAutoPickBonusInner() const { return _moneyAutoPickBonusInner; }
     int bonusThoMoney() const { return _bonusThoMoney; }
@@ -72,6 +76,7 @@ private:
     /// Regenerates.
     void regetHeroHP();
     int shareOfHealth(double share) const;
+    void showBuffs();
     void setHealth(int health);
 
     const HeroStats _stats;
@@ -82,6 +87,12 @@ private:
     std::shared_ptr<MovieClip> _weapon;
     std::shared_ptr<BaseSkill> _skill;
     MyCache<Bullet_hero_1> cacheBullet{150};
+
+    std::shared_ptr<SpeedBuffAnim> _speedAnim = std::make_shared<SpeedBuffAnim>();
+    std::shared_ptr<DefenceBuffAnim> _defenceAnim;
+    std::shared_ptr<HealingBuffAnim> _healingAnim;
+    std::shared_ptr<PowerBuffAnim> _powerAnim;
+    std::shared_ptr<TextBuffTwin> _buffTextAnim = std::make_shared<TextBuffTwin>();
 
     std::optional<double> _currMouseY; ///< The height he is steered to. Until there is one he neither moves nor fires.
     Point _globalClick;

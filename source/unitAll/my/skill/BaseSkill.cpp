@@ -37,17 +37,22 @@ void BaseSkill::update() {
     }
 }
 
+void BurstSkill::trigger() {
+    if (!std::exchange(_startSkill, true))
+        _queueBullet = burstLength();
+}
+
 void BurstSkill::stepWhileReady() {
     if (!_startSkill || !runsOut(_reloadQueue, _gap))
         return;
+    --_queueBullet;
     launch();
-    if (++_shotsFired >= _shots)
+    if (_queueBullet < 1)
         endBurst();
 }
 
 void BurstSkill::endBurst() {
     _startSkill = false;
-    _shotsFired = 0;
     startCoolDown();
     hero().useSkill = false;
 }

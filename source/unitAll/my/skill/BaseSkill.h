@@ -6,6 +6,8 @@
 
 class Hero;
 
+constexpr size_t skillPoolSize = 40;
+
 /// An active skill: fired by a double tap, and then cooling down in the HUD's skill box. This one launches everything
 /// at once; see BurstSkill for the others.
 class BaseSkill : public Owner {
@@ -51,20 +53,19 @@ private:
 class BurstSkill : public BaseSkill {
 protected:
     /// `gap` steps pass before each shot.
-    BurstSkill(int number, int reloadTime, int shots, int gap)
-        : BaseSkill(number, reloadTime), _shots(shots), _gap(gap), _reloadQueue(gap) {}
+    BurstSkill(int number, int reloadTime, int gap) : BaseSkill(number, reloadTime), _reloadQueue(gap), _gap(gap) {}
 
-    /// Within `launch`: which shot of the burst this is, from 0.
-    int shotIndex() const { return _shotsFired; }
+    /// How many shots a burst that begins now has.
+    virtual int burstLength() const = 0;
     virtual void endBurst();
 
+    int _queueBullet = 0; ///< Within `launch`, the shots that are left after this one.
+    int _reloadQueue;     ///< Steps to the next shot.
+
 private:
-    void trigger() override { _startSkill = true; }
+    void trigger() override;
     void stepWhileReady() override;
 
-    int _shots;
     int _gap;
-    int _reloadQueue; ///< Steps to the next shot.
-    int _shotsFired = 0;
     bool _startSkill = false; ///< A burst is under way.
 };

@@ -23,7 +23,8 @@ void Queue3::launch() {
 
 void QueueRandomAngel::launch() {
     playSound("queue7Skill");
-    cacheBullet.get()->init(hero().shoulder(), bulletSpeed, _damage, Amath::toRadians(angles.at(shotIndex())));
+    const int degrees = angles.at(angles.size() - 1 - _queueBullet);
+    cacheBullet.get()->init(hero().shoulder(), bulletSpeed, _damage, Amath::toRadians(degrees));
 }
 
 void QueueRandomAngel::endBurst() {

@@ -4,8 +4,6 @@
 #include "source/unitAll/bullet/SkillBullets.h"
 #include "source/unitAll/my/skill/BaseSkill.h"
 
-constexpr size_t skillPoolSize = 40;
-
 /// The skill of a fresh slot: one fast charge.
 class FirstSkill final : public BaseSkill {
 public:
@@ -21,10 +19,11 @@ private:
 /// A burst of three straight bullets.
 class Queue3 final : public BurstSkill {
 public:
-    Queue3() : BurstSkill(1, 120, 3, 4) {}
+    Queue3() : BurstSkill(1, 120, 4) {}
     void init(int level, int /*damage*/) override { _damage = 8 + 2 * level; }
 
 private:
+    int burstLength() const override { return 3; }
     void launch() override;
 
     MyCache<QueueSkillBullet> cacheBullet{skillPoolSize};
@@ -33,12 +32,13 @@ private:
 /// A burst of seven bullets at small angles.
 class QueueRandomAngel final : public BurstSkill {
 public:
-    QueueRandomAngel() : BurstSkill(2, 210, angles.size(), 2) {}
+    QueueRandomAngel() : BurstSkill(2, 210, 2) {}
     void init(int level, int /*damage*/) override { _damage = 8 + 2 * level; }
 
 private:
     static constexpr std::array angles{1, 8, -8, 6, -6, 4, -4};
 
+    int burstLength() const override { return angles.size(); }
     void launch() override;
     void endBurst() override;
 
