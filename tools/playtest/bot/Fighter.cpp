@@ -10,6 +10,9 @@ using engine::TouchPhase;
 
 constexpr int leftHand = 1;
 constexpr int rightHand = 2;
+/// A person changes his mind two or three times a second at most, and his thumb lands near where he means it to.
+constexpr int glancesPerDecision = 3;
+constexpr int worstAim = 10;
 constexpr int longestLevel = 20 * 60 * engine::framesPerSecond;
 
 /// A glance to compare with, the one that is acted on, and those that have not sunk in.
@@ -41,11 +44,13 @@ std::string Fighter::playLevel() {
 
 void Fighter::steer(const Sight& earlier, const Sight& later) {
     // The thumb comes down with the first enemy and lifts between waves, so it is never down when a panel wants a tap.
-    const bool needed = !later.enemies.empty() || !later.threats.empty();
-    const bool wanted = needed && !later.askedToTap;
-    if (wanted)
+    const bool wanted = !later.dimmed && !(later.enemies.empty() && later.threats.empty());
+    if (wanted && --_committed <= 0) {
         _heading = chooseRow(earlier, later, _heading);
-    const Point thumb{60, _heading - 33};
+        _thumbError = static_cast<int>(_unsteadiness() % (2 * worstAim + 1)) - worstAim;
+        _committed = glancesPerDecision;
+    }
+    const Point thumb{60, _heading - 33 + _thumbError};
     if (wanted)
         _session.touch(_steering ? TouchPhase::moved : TouchPhase::began, thumb, leftHand);
     else if (_steering)
@@ -67,6 +72,8 @@ void Fighter::useRightHand(const Sight& sight) {
         tap(turnPage->middle);
     } else if (sight.askedToTap) {
         tap({400, 120});
+    } else if (sight.dimmed) {
+        return;
     } else if (target) {
         // If there is something to pick up, the first of the two taps may as well do that.
         tap(loot.value_or(*target));

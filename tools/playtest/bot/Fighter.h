@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <random>
 #include <utility>
 
 #include "tools/playtest/Session.h"
@@ -26,6 +27,9 @@ private:
     Session& _session;
     std::deque<Sight> _seen; ///< Oldest first; the last few have not sunk in yet.
     double _heading = 280;
+    double _thumbError = 0;
+    std::minstd_rand _unsteadiness;
+    int _committed = 0; ///< Glances until it thinks about its row again.
     bool _steering = false;
     std::optional<engine::Point> _secondTap;
     int _rest = 0; ///< Glances until the right hand is free.

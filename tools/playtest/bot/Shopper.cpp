@@ -24,11 +24,13 @@ struct Wish {
     int upToPrice = 100'000; ///< A weapon part is raised for as long as its next level costs no more.
 };
 
+/// What a sensible player might buy who has not studied the numbers.
 // clang-format off
 constexpr Wish wishes[] = {
     {weapons, "damage", 200}, {weapons, "fireRate", 200}, {passives, "pass_a_1"}, {passives, "pass_a_2"},
     {weapons, "damage", 500}, {passives, "pass_b_1"}, {passives, "pass_b_2"}, {passives, "pass_a_3"},
-    {weapons, "fireRate", 500}, {weapons, "lanche", 200}, {weapons, "damage", 1000}, {passives, "pass_c_1"},
+    {weapons, "fireRate", 500}, {weapons, "lanche", 200}, {weapons, "damage", 1000}, {skills, "skill_cont_3"},
+    {passives, "pass_c_1"},
     {weapons, "fireRate", 1000}, {passives, "pass_a_4"}, {weapons, "crit", 200}, {weapons, "damage", 2000},
     {skills, "skill_cont_5"}, {weapons, "lanche", 500}, {passives, "pass_a_5"}, {weapons, "fireRate", 2000},
     {weapons, "damage", 3000}, {weapons, "lanche", 1000}, {passives, "pass_c_2"}, {passives, "pass_c_3"},

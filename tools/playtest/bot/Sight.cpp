@@ -73,6 +73,7 @@ void look(const DisplayObject& object, bool touchable, Sight& sight) {
     touchable = touchable && object.touchable;
     switch (const Kind& kind = kindOf(object); kind.role) {
         case Kind::Role::container:
+            sight.dimmed = sight.dimmed || object.name == "shadow_boss";
             for (const auto& child : object.children())
                 look(*child, touchable, sight);
             break;

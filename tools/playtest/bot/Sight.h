@@ -38,6 +38,7 @@ struct Sight {
     std::vector<engine::Point> pickups;
     std::vector<Control> buttons; ///< Those that have come to rest.
     bool skillCooling = false;
+    bool dimmed = false; ///< A scene or a menu lies over the field.
     bool askedToTap = false;
 
     static Sight of(const engine::DisplayObject& world);

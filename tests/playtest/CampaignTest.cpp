@@ -1,0 +1,78 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "device/headless/MemoryStorage.h"
+#include "source/World.h"
+#include "source/level/BaseLevel.h"
+#include "tools/playtest/Modes.h"
+#include "tools/playtest/bot/Fighter.h"
+
+namespace {
+
+/// The lines that a campaign prints, without the one figure that depends on the machine.
+std::vector<Json> playCampaign(uint64_t seed) {
+    device::MemoryStorage saves;
+    std::stringstream output;
+    EXPECT_TRUE(playtest::campaign({saves, seed, "", output}));
+    std::vector<Json> lines;
+    for (std::string line; std::getline(output, line);)
+        lines.push_back(Json::parse(line));
+    lines.back().erase("seconds");
+    return lines;
+}
+
+/// Starts a level in a slot that has bought nothing and needs no help.
+void startUnarmed(playtest::Session& session, int level) {
+    session.wait(1);
+    world().openSlot(1);
+    for (const int set : {0, 1})
+        world().shopDataBase().markHelpStageShown(set);
+    world().createLevel(level);
+}
+
+TEST(Campaign, TheBotPlaysAFreshSlotToTheEnd) {
+    const std::vector<Json> lines = playCampaign(1);
+    EXPECT_EQ(lines.back()["levelOpen"], 21);
+    EXPECT_LE(lines.back()["attempts"], 60);
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_TRUE(lines.at(level - 1)["level"] == level && lines.at(level - 1)["won"]) << level;
+    const auto isLateDefeat = [](const Json& line) { return line.value("level", 0) > 5 && !line["won"]; };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isLateDefeat)) << "the campaign has become too easy";
+}
+
+TEST(Campaign, ASeedPlaysTheSameWayTwice) {
+    const auto play = [] {
+        device::MemoryStorage saves;
+        std::vector<std::string> sounds;
+        playtest::Session session(saves, 5,
+                                  {.onSound = [&sounds](const auto& sound) { sounds.push_back(sound.name); }});
+        startUnarmed(session, 4);
+        playtest::Fighter(session).playLevel();
+        return std::tuple(sounds, session.frame(), world().myMoney);
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST(Campaign, AHeroWhoIsNeverSteeredLosesTheFirstLevel) {
+    device::MemoryStorage saves;
+    playtest::Session session(saves, 1);
+    startUnarmed(session, 1);
+    for (int second = 0; second < 120 && !currentLevel().lost(); ++second) {
+        session.wait(engine::framesPerSecond);
+        session.tap({400, 100});
+    }
+    EXPECT_TRUE(currentLevel().lost());
+}
+
+TEST(Campaign, LevelTenCannotBeWonWithoutTheShop) {
+    for (const uint64_t seed : {1, 2, 3}) {
+        device::MemoryStorage saves;
+        playtest::Session session(saves, seed);
+        startUnarmed(session, 10);
+        EXPECT_EQ(playtest::Fighter(session).playLevel(), "quit");
+    }
+}
+
+} // namespace
