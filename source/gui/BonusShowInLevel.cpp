@@ -43,8 +43,9 @@ void BonusShowInLevel::init(std::string_view kind, int frames) {
     add<TextField>(Rect{0, 14, 180, 21}, announcement.text,
                    TextStyle{.font = World::getFont(), .size = 14, .color = 0xFFCC00});
     const auto picture =
-        add<Image>(World::assets().getTextureAtlas("effect")->getTexture(announcement.picture), Point{90, 5});
+        add<Image>(World::assets().getTextureAtlas("effect")->getTexture(announcement.picture), Point{90, 6});
     picture->alignPivot();
+    picture->setScale(0.85);
 
     _numCount = _numInner = frames;
     std::vector<Point>& freePlaces = currentLevel().loot().bonusPointArr;
