@@ -199,6 +199,40 @@ TEST_F(ArsenalTest, EachBoxActsWithItsSoundCaptionAndPanel) {
     }
 }
 
+TEST_F(ArsenalTest, OverlaysShowForAsLongAsTheirBuffs) {
+    arm(0);
+    const auto trail = all<SpeedBuffAnim>().at(0);
+    const auto shield = all<DefenceBuffAnim>().at(0);
+    hero().setSpeedBaf(150);
+    hero().setDefence(200);
+    tap({100, 350});
+    EXPECT_EQ(trail->position(), hero().position() - (Point{15, 35}));
+    EXPECT_FALSE(all<PowerBuffAnim>().at(0)->visible);
+    EXPECT_EQ(waitUntil([&] { return !trail->visible; }), 149);
+    EXPECT_EQ(waitUntil([&] { return !shield->visible; }), 50);
+
+    // A second heal starts the burst's two passes afresh.
+    const auto burst = all<HealingBuffAnim>().at(0);
+    hero().setHPBonus(0.1);
+    wait(burst->totalFrames() + 3);
+    hero().setHPBonus(0.1);
+    EXPECT_NEAR(waitUntil([&] { return !burst->visible; }), 2 * burst->totalFrames(), 1);
+}
+
+TEST_F(ArsenalTest, ACaptionGivesWayOnlyOnceItShrinks) {
+    arm(0);
+    hero().setSpeedBaf(150);
+    wait(29);
+    hero().setDefence(150);
+    EXPECT_FALSE(find("shieldText"));
+    wait(3);
+    hero().setDamageBaff(150);
+    wait(20);
+    EXPECT_FALSE(find("speedText"));
+    ASSERT_TRUE(find("powerShot"));
+    EXPECT_EQ(find("powerShot")->parent()->scaleX, 1);
+}
+
 TEST_F(ArsenalTest, PassivesRaiseTheChancesAndThePower) {
     const auto boxesInAThousandRolls = [this] {
         startArena(2);
