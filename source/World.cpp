@@ -33,7 +33,7 @@ World::World(engine::Services services, bool editor)
     engine::registerVectorFont(_assets.pack(), achiveFonts, "font_achive");
     for (const char* font : bitmapFonts)
         engine::registerBitmapFont(_assets.pack(), font);
-    loadMenuAtlases([this] { init(); });
+    initAssets();
 }
 
 World::~World() {
@@ -44,6 +44,10 @@ World& World::getWorld() {
     return *theWorld;
 }
 
+void World::initAssets() {
+    loadMenuAtlases([this] { init(); });
+}
+
 void World::loadMenuAtlases(std::function<void()> then) {
     _assets.purge();
     _assets.enqueue(AtlasesMainMenu);
@@ -52,21 +56,24 @@ void World::loadMenuAtlases(std::function<void()> then) {
 }
 
 void World::init() {
-    // Opening the slots now sets a damaged one aside before anything shows it.
-    for (int number = 1; number <= SaveSlot::count; ++number)
-        const SaveSlot slot(number);
-    _soundManager.setMusicVolume(musicOn());
-    _soundManager.setSoundVolume(soundOn());
-
+    loadSoundSharedObject();
     if (_editor)
         startEditor();
     else
         createMainMenu();
     _services.trackPage("LoadEnd");
-    Runtime::current().deactivated.listen(*this, [this] { turnVolumesThatAreOn(false); });
-    Runtime::current().activated.listen(*this, [this] { turnVolumesThatAreOn(true); });
+    Runtime::current().deactivated.listen(*this, [this] { deactivate(); });
+    Runtime::current().activated.listen(*this, [this] { activate(); });
     _services.initBannerAds();
     _services.initVideoAds();
+}
+
+void World::loadSoundSharedObject() {
+    // Opening the slots now sets a damaged one aside before anything shows it.
+    for (int number = 1; number <= SaveSlot::count; ++number)
+        const SaveSlot slot(number);
+    _soundManager.setMusicVolume(musicOn());
+    _soundManager.setSoundVolume(soundOn());
 }
 
 void World::dispose() {
@@ -151,18 +158,20 @@ void World::createMainMenu() {
     _mainMenu->init();
 }
 
-void World::destroyMainMenu() {
+void World::destroyMenus() {
     if (const auto menu = std::exchange(_mainMenu, nullptr))
         menu->removeAndDispose();
+    if (const auto shop = Shop::current())
+        shop->destroy();
 }
 
 void World::playKomiks() {
-    destroyMainMenu();
+    destroyMenus();
     std::make_shared<Komiks>()->init();
 }
 
 void World::createLevel(int number) {
-    destroyMainMenu();
+    destroyMenus();
     if (currLevel) {
         destroyLevel();
         removeEventListeners();
@@ -181,13 +190,13 @@ void World::createLevel(int number) {
 }
 
 void World::openShop() {
-    destroyMainMenu();
+    destroyMenus();
     destroyLevel();
     std::make_shared<Shop>()->init();
 }
 
 void World::loadMainMenu() {
-    destroyMainMenu();
+    destroyMenus();
     loadMenuAtlases([this] {
         endAlfa();
         createMainMenu();

@@ -100,14 +100,21 @@ public:
     void dispose() override;
 
 private:
+    void initAssets();
     void loadMenuAtlases(std::function<void()> then);
     void init();
+    /// Opens the stores, and turns the volumes as the stored switches say.
+    void loadSoundSharedObject();
     void update();
+    /// The game has come back from the background, or gone there. The runtime starts and stops the frames.
+    void activate() { turnVolumesThatAreOn(true); }
+    void deactivate() { turnVolumesThatAreOn(false); }
     void turnVolumesThatAreOn(bool on);
     void destroyLevel();
     void startEditor();
     void createMainMenu();
-    void destroyMainMenu();
+    /// Takes down the main menu or the shop, whichever is up.
+    void destroyMenus();
 
     engine::AssetManager _assets;
     ServiceHooks _services;

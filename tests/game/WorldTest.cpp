@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "source/shop/Shop.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -108,6 +109,15 @@ TEST_F(WorldTest, OverlappingSlidesLeaveAControlAsTouchableAsItWas) {
         EXPECT_EQ(control->touchable, touchable);
         EXPECT_EQ(control->x, 50);
     }
+}
+
+TEST_F(WorldTest, AScreenChangeTakesAnOpenShopDown) {
+    openVeteranSlot();
+    world().openShop();
+    world().openShop();
+    EXPECT_EQ(all<Shop>().size(), 1U);
+    world().createLevel(2);
+    EXPECT_THAT(all<Shop>(), ElementsAre());
 }
 
 TEST_F(WorldTest, TheBackgroundMutesAndRestoresOnlyWhatIsOn) {
