@@ -90,9 +90,9 @@ void ServiceHooks::reportRewardMission() {
 
 void ServiceHooks::onEvent(BannerAds::Notice notice, const std::string& data) {
     if (notice == BannerAds::Notice::bannerShown)
-        trackPage("reklamaShowOk");
+        showOK();
     else if (notice == BannerAds::Notice::bannerOpened)
-        trackPage("reklamaOPENED");
+        OPENED();
     else
         logDebug(std::string("Banner service: ") + bannerNoticeNames.at(static_cast<size_t>(notice)) + " " + data);
 }

@@ -40,6 +40,10 @@ public:
 
 private:
     void onEvent(engine::BannerAds::Notice notice, const std::string& data);
+    /// A banner has been shown.
+    void showOK() { trackPage("reklamaShowOk"); }
+    /// The player has opened a banner.
+    void OPENED() { trackPage("reklamaOPENED"); }
     void onVideoNotice(engine::VideoAds::Notice notice, const std::string& error);
 
     engine::Services _services;

@@ -18,5 +18,9 @@ engine::Services withStandIns(const engine::Services& given) {
 
 StartEngine::StartEngine(engine::Device& device, const StartOptions& options)
     : _runtime(device, {fieldWidth, fieldHeight}) {
+    engineStart(options);
+}
+
+void StartEngine::engineStart(const StartOptions& options) {
     _runtime.stage().add<World>(withStandIns(options.services), options.editor);
 }

@@ -18,5 +18,8 @@ public:
     engine::Runtime& runtime() { return _runtime; }
 
 private:
+    /// Makes World the root of the stage.
+    void engineStart(const StartOptions& options);
+
     engine::Runtime _runtime;
 };

@@ -2,7 +2,7 @@
 
 #include "source/framework/Engine.h"
 
-/// The player has pressed the switch "music" or "sound". It clicks first, so turning sounds off is still heard.
+/// The player has pressed the switch "music" or "sound". Its click is heard only if sounds end up on.
 void flipSwitch(const std::string& name);
 
 /// Puts the button "music" or "sound" on top of `parent`, in place of any that is there, showing its switch's state.

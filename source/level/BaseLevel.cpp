@@ -11,6 +11,10 @@
 
 namespace {
 
+std::shared_ptr<const TextureAtlas> levelAtlas() {
+    return World::assets().getTextureAtlas("level_1");
+}
+
 template <class Marker>
 bool carries(const DisplayObject& object) {
     return dynamic_cast<const Marker*>(&object) != nullptr;
@@ -77,17 +81,16 @@ void BaseLevel::initTemporary() {
 }
 
 void BaseLevel::init() {
-    const auto atlas = World::assets().getTextureAtlas("level_1");
     if (_plan.makeBoss)
         boss = _plan.makeBoss();
     world().pause = false;
 
     for (auto* layer : {&_forBack, &_forUnit, &_forBullet, &_forFlyUnit})
         *layer = add<Sprite>();
-    _forGui = add<Hud>(atlas, static_cast<int>(_enemyWayArray->size()));
     switchMusic("battle_mus");
     _forBack->add<Image>(World::assets().getPicture(_plan.background));
-    _forBack->add<Barricade>(*atlas);
+    addWall();
+    createGui();
 
     // The hero's upgrades add to the loot's settings, and his skill looks for him in the level.
     _loot.emplace();
@@ -100,6 +103,14 @@ void BaseLevel::init() {
     shadowInStartLevel();
     _phase = Phase::runIn;
     world().endAlfa();
+}
+
+void BaseLevel::addWall() {
+    _forBack->add<Barricade>(*levelAtlas());
+}
+
+void BaseLevel::createGui() {
+    _forGui = add<Hud>(levelAtlas(), static_cast<int>(_enemyWayArray->size()));
 }
 
 void BaseLevel::destroy() {

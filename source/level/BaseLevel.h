@@ -93,6 +93,8 @@ private:
     void onLoaded();
     void loadWave(const engine::XmlElement& xml);
     void init();
+    void addWall();
+    void createGui();
     Sprite& layerFor(const DisplayObject& child);
     void sortUnit();
 
@@ -108,6 +110,8 @@ private:
     void bummMap();
     void winStart();
     void showVictory();
+    /// Wait and execute: runs the action after that much real time, paused or not, unless the level has gone by then.
+    void waitAndExect(engine::Time delay, std::function<void()> action) { after(delay, *this, std::move(action)); }
     void togglePause();
     void openLevelMenu();
 

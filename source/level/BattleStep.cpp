@@ -97,7 +97,7 @@ void BaseLevel::chechSkillOpen() {
         _hero->unBlockedskill();
     };
     if (_plan.number != 1) {
-        after(2000ms, *this, open);
+        waitAndExect(2000ms, open);
         return;
     }
     open();
@@ -153,7 +153,7 @@ void BaseLevel::winStart() {
     _forGui->closeShtorki();
     _hero->filter.reset();
     // Coins that are on their way still reach the counter.
-    after(2500ms, *this, [this] { showVictory(); });
+    waitAndExect(2500ms, [this] { showVictory(); });
     world().services().showEndOfLevelBanner();
 }
 
@@ -194,7 +194,7 @@ void BaseLevel::loseStart() {
 void BaseLevel::pauseForBossStart() {
     stopOrStartHero(true);
     shadowInStartLevel();
-    after(2000ms, *this, [this] {
+    waitAndExect(2000ms, [this] {
         if (boss)
             boss->droping(true);
     });

@@ -41,6 +41,16 @@ void dropIn(DisplayObject& control) {
     World::tweenOtherGui(control, Axis::y, control.y - travel, control.y, 1, Ease::easeOut);
 }
 
+// The ways out for a slot that has seen the comic. World takes the menu down.
+
+void createLevelFirstLevel() {
+    world().createLevel(1);
+}
+
+void createShop() {
+    world().openShop();
+}
+
 } // namespace
 
 void MainMenu::init() {
@@ -54,6 +64,10 @@ void MainMenu::init() {
     world().addChild(hold(*this));
     selectRewardButtonImage();
     switchMusic("mainmenu_mus");
+    addTouchMainMenu();
+}
+
+void MainMenu::addTouchMainMenu() {
     world().touched.listen(*this, [this](const TouchEvent& event) { mainTouch(event); });
 }
 
@@ -143,7 +157,7 @@ void MainMenu::loadSelectedProfile(int slot) {
     if (!world().shopDataBase().flag("komiksIsPlay"))
         world().shadowAndExecProcedut([] { world().playKomiks(); }, false);
     else if (world().levelOpen == 1)
-        world().shadowAndExecProcedut([] { world().createLevel(1); });
+        world().shadowAndExecProcedut(createLevelFirstLevel);
     else
-        world().shadowAndExecProcedut([] { world().openShop(); });
+        world().shadowAndExecProcedut(createShop);
 }

@@ -9,6 +9,8 @@ public:
     void init();
 
 private:
+    /// The listener ends with the menu.
+    void addTouchMainMenu();
     void mainTouch(const TouchEvent& event);
     void press(const TouchEvent& event);
 
