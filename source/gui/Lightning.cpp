@@ -1,5 +1,6 @@
 #include "source/gui/Lightning.h"
 
+#include "engine/runtime/Search.h"
 #include "source/World.h"
 #include "source/framework/Amath.h"
 #include "source/unitAll/my/Targets.h"
@@ -46,7 +47,7 @@ void LightningChain::strike(BaseEnemy& first, int damage) const {
     Enemies unstruck = world().allEnemy.objects();
     for (int link = 0; link < mostLinks && !unstruck.empty(); ++link) {
         // Of two at the same distance this takes the earlier in the list.
-        const auto next = std::ranges::min_element(unstruck, {}, distChainLight);
+        const auto next = engine::leastBy(unstruck, distChainLight);
         makeLink()->init(from, bodyOf(**next));
         from = bodyOf(**next);
         (*next)->setDamage(damage / 2, bonus);

@@ -1,5 +1,6 @@
 #include "source/gui/TextBuffTwin.h"
 
+#include "engine/runtime/Search.h"
 #include "source/World.h"
 #include "source/framework/Amath.h"
 
@@ -35,7 +36,7 @@ void TextBuffTwin::show(std::string_view kind, double scale, Point at) {
     stopTweens();
     removeFromParent();
     removeChildren();
-    const auto* caption = std::ranges::find(captions, kind, &Caption::kind);
+    const auto* caption = engine::findBy(captions, kind, &Caption::kind);
     if (caption == std::end(captions))
         return;
 

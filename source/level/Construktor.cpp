@@ -1,6 +1,7 @@
 #include "source/level/Construktor.h"
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Search.h"
 #include "source/World.h"
 #include "source/level/BaseLevel.h"
 
@@ -35,7 +36,7 @@ constexpr std::array<PaletteItem, waveKinds.size()> palette{{
 }};
 
 const PaletteItem* paletteItem(std::string_view kind) {
-    const auto found = std::ranges::find(palette, kind, &PaletteItem::kind);
+    const auto found = engine::findBy(palette, kind, &PaletteItem::kind);
     return found == palette.end() ? nullptr : &*found;
 }
 
@@ -200,7 +201,7 @@ std::shared_ptr<Construktor::PlacedSoldier> Construktor::place(std::string_view 
 }
 
 std::vector<DraftEntry>::iterator Construktor::entryOf(const PlacedSoldier& soldier) {
-    return std::ranges::find(_arrReturn, soldier.entryName(), &DraftEntry::name);
+    return engine::findBy(_arrReturn, soldier.entryName(), &DraftEntry::name);
 }
 
 void Construktor::deleteSelected() {

@@ -1,5 +1,6 @@
 #include "source/unitAll/enemy/Boss.h"
 
+#include "engine/runtime/Search.h"
 #include "source/World.h"
 #include "source/framework/Amath.h"
 #include "source/framework/Counters.h"
@@ -141,7 +142,7 @@ void Boss::playDead() {
 }
 
 const BossClip& Boss::currentClip() const {
-    return *std::ranges::find_if(_stats.clips, [this](const BossClip& clip) { return clip.name == animName(); });
+    return *engine::findBy(_stats.clips, animName(), &BossClip::name);
 }
 
 void Boss::playOnce(std::string_view animation) {

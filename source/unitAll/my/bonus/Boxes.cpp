@@ -1,4 +1,5 @@
 // The fifteen bonus boxes, and the draw among them.
+#include "engine/runtime/Search.h"
 #include "source/World.h"
 #include "source/framework/Amath.h"
 #include "source/gui/Lightning.h"
@@ -48,7 +49,7 @@ struct Damage_1 final : BaseBonus {
             .mostLinks = 4, .bonus = true, .makeLink = makerOf<LightningLink, ChainLightBonus_light>};
         const Enemies& enemies = world().allEnemy.objects();
         const auto distance = [this](const auto& enemy) { return Amath::distance(position(), enemy->position()); };
-        if (const auto nearest = std::ranges::min_element(enemies, {}, distance); nearest != enemies.end()) {
+        if (const auto nearest = engine::leastBy(enemies, distance); nearest != enemies.end()) {
             chain.makeLink()->init(position(), (*nearest)->position());
             chain.strike(**nearest, static_cast<int>(40 * power()));
         }
