@@ -35,41 +35,10 @@ std::shared_ptr<Image> LevelMenu::addPicture(const std::string& texture, Point a
     return _panel->add<Image>(_atlas->getTexture(texture), at);
 }
 
-void LevelMenu::addPlate(const std::string& texture, double top, double plateHeight) {
-    const auto plate = addPicture(texture, {plateLeft, top});
-    plate->setWidth(plateWidth);
-    plate->setHeight(plateHeight);
-}
-
 std::shared_ptr<Button> LevelMenu::addButton(const std::string& buttonName, const std::string& texture, Point at) {
     auto button = World::createButton(_atlas->getTexture(texture), at, buttonName);
     _panel->addChild(button);
     return button;
-}
-
-std::shared_ptr<TextField> LevelMenu::addLine(double top, double lineHeight, const std::string& caption,
-                                              const std::string& valueName, TextStyle style) {
-    const Rect box{plateLeft + textInset, top, plateWidth - 2 * textInset, lineHeight};
-    style.color = 0xCC9900;
-    style.hAlign = HAlign::left;
-    _panel->add<TextField>(box, caption, style);
-    style.hAlign = HAlign::right;
-    auto value = _panel->add<TextField>(box, " ", style);
-    value->name = valueName;
-    return value;
-}
-
-void LevelMenu::addCashLine(int money) {
-    constexpr double top = 207;
-    constexpr double plateHeight = 38;
-    addPlate("forTotalMoneyBack", top, plateHeight);
-    _cash = addLine(top, plateHeight, "CASH:", "totalCost", {.font = World::getFont(), .size = 30});
-    _cash->style.color = 0xFFFFFF;
-    showCash(money);
-}
-
-void LevelMenu::showCash(int money) {
-    _cash->text = dollars(money);
 }
 
 void LevelMenu::listenForChoice() {

@@ -8,8 +8,7 @@ void LoseMenu::init(int levMoney) {
     _levelMoney = levMoney;
     coverLevel(390);
     after(500ms, *this, [this] { enterFrame.listen(*this, [this] { playFarewell(); }); });
-    world().soundManager().stopPlaylist();
-    world().soundManager().nextSoundNotLoop("lose_mus");
+    playJingle("lose_mus");
     world().services().showEndOfLevelBanner();
 }
 
@@ -38,9 +37,4 @@ void LoseMenu::rojaEnd() {
 
 bool LoseMenu::wantsAdvert() const {
     return Amath::procentBool(30);
-}
-
-void LoseMenu::destroy() {
-    world().services().showMobHide();
-    LevelMenu::destroy();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "source/level/LevelMenu.h"
+#include "source/level/ResultMenu.h"
 
 class Hero_roja_lose;
 
 /// The defeat screen: the hero's farewell, and then the choice between another try and the shop.
-class LoseMenu final : public LevelMenu {
+class LoseMenu final : public ResultMenu {
 public:
-    LoseMenu() : LevelMenu("MoreGames_loseMenu") {}
+    LoseMenu() : ResultMenu("MoreGames_loseMenu") {}
 
     void init(int levMoney);
 
@@ -17,7 +17,6 @@ private:
     void rojaEnd();
 
     bool wantsAdvert() const override;
-    void destroy() override;
 
     int _levelMoney = 0;
     std::shared_ptr<Hero_roja_lose> _farewell;

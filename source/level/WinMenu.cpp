@@ -33,8 +33,7 @@ void WinMenu::init(int star, int levelMoney, int levelid) {
     _levelMoney = levelMoney;
     _level = levelid;
     coverLevel(400);
-    world().soundManager().stopPlaylist();
-    world().soundManager().nextSoundNotLoop("win_mus");
+    playJingle("win_mus");
     after(1000ms, *this, [this] { showPanel(); });
 }
 
@@ -86,14 +85,9 @@ void WinMenu::choose(const std::string& choice) {
     if (choice == "next")
         leaveForShop();
     else
-        LevelMenu::choose(choice);
+        ResultMenu::choose(choice);
 }
 
 bool WinMenu::wantsAdvert() const {
     return std::find(levelsWithAdvert.begin(), levelsWithAdvert.end(), _level) != levelsWithAdvert.end();
-}
-
-void WinMenu::destroy() {
-    world().services().showMobHide();
-    LevelMenu::destroy();
 }

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "source/level/LevelMenu.h"
+#include "source/level/ResultMenu.h"
 
 /// The victory screen: it counts the stars, pays for those that the slot never had, and leads on to the shop.
-class WinMenu final : public LevelMenu {
+class WinMenu final : public ResultMenu {
 public:
-    WinMenu() : LevelMenu("MoreGames_winMenu") {}
+    WinMenu() : ResultMenu("MoreGames_winMenu") {}
 
     void init(int star, int levelMoney, int levelid);
 
@@ -21,7 +21,6 @@ private:
 
     void choose(const std::string& choice) override;
     bool wantsAdvert() const override;
-    void destroy() override;
 
     int _starsWon = 0;
     int _starsBefore = 0;
