@@ -14,6 +14,28 @@ bool anyoneOnField() {
     return !world().allEnemy.objects().empty();
 }
 
+TEST_F(LevelTest, OnlyABossLevelLoadsABossAndOnlyItsOwn) {
+    EXPECT_THAT(World::assets().atlasNames(), ElementsAre("mainmenu", "shop"));
+    const auto bossAtlasesOf = [this](int level) {
+        startBattle(level);
+        std::vector<std::string> names = World::assets().atlasNames();
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("boss"); });
+        return names;
+    };
+    EXPECT_THAT(bossAtlasesOf(10), ElementsAre("boss_2"));
+    EXPECT_THAT(bossAtlasesOf(11), ElementsAre());
+}
+
+TEST_F(LevelTest, TheHeroIsInPlaceOnTheSixtySixthFrameOfHisRun) {
+    openVeteranSlot();
+    world().createLevel(2);
+    wait(65);
+    EXPECT_EQ(hero().animName(), "run");
+    wait();
+    EXPECT_EQ(hero().animName(), "idle");
+    EXPECT_EQ(hero().x, 115);
+}
+
 TEST_F(LevelTest, WavesComeOnScheduleAndWaitForAnEmptyField) {
     // The third page's first soldier is a wave by himself, because the second page is empty.
     startBattle(2,
@@ -121,6 +143,29 @@ TEST_F(LevelTest, CoinsPayByLevelWhenTouchedAndVanishWhenLeft) {
     wait(40);
     EXPECT_TRUE(all<Money>().empty());
     EXPECT_EQ(SaveSlot(1).myMoney(), money);
+}
+
+TEST_F(LevelTest, ACoinLeftAloneBlinksEverFasterAndGoesOnItsTwoHundredAndFirstFrame) {
+    startArena(2);
+    currentLevel().loot().createMoney({500, 250}, 1);
+    const auto coin = all<Money>().at(0);
+    const DisplayObject& look = *coin->children().front();
+
+    // Frames count from the coin's last move.
+    int resting = 0;
+    std::vector<int> blinks;
+    while (coin->parent() && resting < 300) {
+        const Point before = coin->position();
+        const bool wasVisible = look.visible;
+        wait();
+        resting = coin->x == before.x && coin->y == before.y ? resting + 1 : 0;
+        if (look.visible != wasVisible)
+            blinks.push_back(resting);
+    }
+    EXPECT_EQ(resting, 201);
+    blinks.resize(22);
+    EXPECT_THAT(blinks, ElementsAre(30, 38, 46, 54, 62, 70, 78, 84, 90, 96, 102, 108, 114, 119, 124, 129, 134, 139, 144,
+                                    147, 150, 153));
 }
 
 TEST_F(LevelTest, AHundredRestartsInMidFightLeaveNothingBehind) {
