@@ -12,10 +12,6 @@ Button::Button(Texture upState, Texture overState)
     _face->setPosition(_face->pivot);
 }
 
-void Button::setCaption(const std::string& text, const TextStyle& style) {
-    _face->add<TextField>(localBounds(), text, style);
-}
-
 void Button::feel(const Touch* touch) {
     constexpr double pressedScale = 0.92;
     const bool hovered = touch && touch->phase == TouchPhase::hover;

@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
-#include "engine/display/TextField.h"
 
 namespace engine {
 
@@ -11,8 +10,6 @@ namespace engine {
 class Button : public Sprite {
 public:
     explicit Button(Texture upState, Texture overState = nullptr);
-
-    void setCaption(const std::string& text, const TextStyle& style);
 
     Rect localBounds() const override { return {0, 0, _upState->size.width, _upState->size.height}; }
 

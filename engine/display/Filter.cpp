@@ -16,12 +16,6 @@ ColorMatrix& ColorMatrix::adjustBrightness(float amount) {
     return concat({{{1, 0, 0, amount}, {0, 1, 0, amount}, {0, 0, 1, amount}}});
 }
 
-ColorMatrix& ColorMatrix::adjustContrast(float amount) {
-    const float gain = 1 + amount;
-    const float offset = -amount / 2;
-    return concat({{{gain, 0, 0, offset}, {0, gain, 0, offset}, {0, 0, gain, offset}}});
-}
-
 ColorMatrix& ColorMatrix::adjustSaturation(float amount) {
     const float kept = 1 + amount;
     const float red = -amount * lumaRed;

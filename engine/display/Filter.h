@@ -19,7 +19,6 @@ struct ColorMatrix {
     Rows rows{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
 
     ColorMatrix& adjustBrightness(float amount);
-    ColorMatrix& adjustContrast(float amount);
     ColorMatrix& adjustSaturation(float amount);
     /// 1 is half a turn of the colour wheel.
     ColorMatrix& adjustHue(float amount);

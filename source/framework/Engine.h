@@ -5,6 +5,7 @@
 #include "engine/display/AssetManager.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
+#include "engine/display/TextField.h"
 #include "engine/runtime/Runtime.h"
 
 using engine::after;
