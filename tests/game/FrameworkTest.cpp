@@ -90,6 +90,13 @@ TEST(Amath, TheOddDrawsKeepTheirOdds) {
     EXPECT_NEAR(zeroPercent, 0.01, 0.001);
 }
 
+TEST(Amath, AnglesGrowClockwiseAndAreNormalisedOnRequest) {
+    EXPECT_NEAR(Amath::getAngle({0, 0}, {0, -1}), 4.7124, 0.0001);
+    EXPECT_NEAR(Amath::getAngle({0, 0}, {0, -1}, false), -1.5708, 0.0001);
+    EXPECT_DOUBLE_EQ(Amath::getAngleDeg({0, 0}, {0, -1}), 270);
+    EXPECT_DOUBLE_EQ(Amath::getAngleDeg({0, 0}, {-1, 0}, false), 180);
+}
+
 TEST(Amath, SegmentsCrossAtTheirEndsButNotAlongOneLine) {
     EXPECT_EQ(Amath::IsLinesCross({0, 0}, {10, 10}, {0, 10}, {10, 0}), (Point{5, 5}));
     EXPECT_EQ(Amath::IsLinesCross({600, 225}, {-50, 225}, {115, 280}, {115, 225}).value_or(Point{}).y, 225);
