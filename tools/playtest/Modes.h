@@ -42,6 +42,15 @@ Number parseNumber(const std::string& text) {
 bool run(const Invocation& invocation);
 bool runCommands(const Invocation& invocation, std::istream& commands);
 
+/// Writes a picture of every screen, soldier, skill, box and boss, and a sheet of every clip.
+bool gallery(const Invocation& invocation);
+
+/// Random fingers, pauses and background notices, from saves at every stage of the game.
+bool monkey(const Invocation& invocation);
+
+/// Times the heaviest battle and a change of level.
+bool bench(const Invocation& invocation);
+
 /// A bot plays a fresh slot to the end of the game.
 bool campaign(const Invocation& invocation);
 

@@ -83,6 +83,16 @@ engine::DisplayObject* Session::find(std::string_view name) {
     return findTopmost(runtime().stage(), name);
 }
 
+bool Session::isLive(std::string_view name) {
+    const engine::DisplayObject* control = find(name);
+    if (!control)
+        return false;
+    const engine::DisplayObject* hit = runtime().stage().hitTest(control->stageBounds().centre());
+    while (hit && hit != control)
+        hit = hit->parent();
+    return hit != nullptr;
+}
+
 device::OffscreenDisplay& Session::display() {
     if (!_display)
         _display = std::make_unique<device::OffscreenDisplay>(screenSize);

@@ -43,6 +43,8 @@ public:
 
     /// The topmost visible object of that name, or null.
     engine::DisplayObject* find(std::string_view name);
+    /// Whether a press would reach it.
+    bool isLive(std::string_view name);
 
     /// A screen of 1480 x 920 pixels. It is made when first asked for; until then no picture is decoded.
     device::OffscreenDisplay& display();

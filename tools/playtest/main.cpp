@@ -17,8 +17,8 @@ struct Mode {
 };
 
 constexpr Mode modes[] = {
-    {"run", "FILE", playtest::run},
-    {"campaign", "", playtest::campaign},
+    {"run", "FILE", playtest::run}, {"gallery", "DIR", playtest::gallery}, {"monkey", "FRAMES", playtest::monkey},
+    {"bench", "", playtest::bench}, {"campaign", "", playtest::campaign},
 };
 
 std::string usage() {

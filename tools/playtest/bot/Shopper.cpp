@@ -41,16 +41,6 @@ constexpr Wish wishes[] = {
 };
 // clang-format on
 
-bool isLive(Session& session, std::string_view name) {
-    const engine::DisplayObject* control = session.find(name);
-    if (!control)
-        return false;
-    const engine::DisplayObject* hit = session.runtime().stage().hitTest(control->stageBounds().centre());
-    while (hit && hit != control)
-        hit = hit->parent();
-    return hit != nullptr;
-}
-
 /// The amount in a text such as "$ 200".
 std::optional<int> amountIn(const engine::DisplayObject* object) {
     const auto* field = dynamic_cast<const engine::TextField*>(object);
@@ -63,7 +53,7 @@ std::optional<int> amountIn(const engine::DisplayObject* object) {
 
 void pressWhenLive(Session& session, std::string_view name) {
     constexpr int patience = 30 * engine::framesPerSecond;
-    for (int frame = 0; !isLive(session, name); ++frame) {
+    for (int frame = 0; !session.isLive(name); ++frame) {
         if (frame == patience)
             throw std::runtime_error("Stuck waiting for the control " + std::string(name));
         session.wait(1);
