@@ -1,8 +1,6 @@
 #include "device/desktop/MixerAudio.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "device/desktop/Hush.h"
 #include "engine/runtime/Log.h"
 
 namespace device {
@@ -14,15 +12,8 @@ constexpr int bufferFrames = 1024;
 
 /// The mix is in floating point, so that nothing clips before the limiter has seen it.
 bool openMixer() {
-    // On a machine with no card, ALSA would fill the terminal with the things that it tried.
-    const int standardError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    const bool opened = Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0;
-    dup2(standardError, STDERR_FILENO);
-    close(nowhere);
-    close(standardError);
-    return opened;
+    const Hush hush;
+    return Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0;
 }
 
 int mixerVolume(double volume) {

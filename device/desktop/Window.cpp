@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "device/desktop/Hush.h"
 #include "device/native/Heap.h"
 
 namespace device {
@@ -32,12 +33,17 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    // EGL reports a missing driver, where GLX ends the program.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    const Hush hush;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
     SDL_StopTextInput();
 }
 
 Window::Window(const std::string& title) {
+    const Hush hush;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
