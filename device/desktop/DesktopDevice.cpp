@@ -1,5 +1,7 @@
 #include "device/desktop/DesktopDevice.h"
 
+#include <thread>
+
 #include "device/native/BuiltInAssets.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Log.h"
@@ -13,8 +15,8 @@ using std::chrono::milliseconds;
 constexpr int mouseFinger = 0;
 /// How late the system may be in waking a sleeper.
 constexpr milliseconds wakeUpGrain(4);
-/// A signal that another thread takes does not end a wait, so even in the background waits are bounded.
-constexpr milliseconds longestWait(250);
+/// How long to sleep between looks at the events. SDL's own wait may poll a thousand times a second.
+constexpr milliseconds backgroundNap(60);
 
 } // namespace
 
@@ -24,11 +26,8 @@ DesktopDevice::DesktopDevice(const std::string& title, engine::Storage& storage)
 void DesktopDevice::run(engine::Runtime& runtime) {
     engine::FramePacer pacer(wakeUpGrain);
     for (;;) {
-        const milliseconds wait =
-            runtime.isActive() ? std::chrono::floor<milliseconds>(pacer.nextFrame() - now()) : longestWait;
-        SDL_Event event;
-        for (int got = SDL_WaitEventTimeout(&event, std::max(static_cast<int>(wait.count()), 0)); got != 0;
-             got = SDL_PollEvent(&event)) {
+        std::this_thread::sleep_for(runtime.isActive() ? pacer.nextFrame() - now() : engine::Time(backgroundNap));
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT)
                 return;
             handle(event, runtime);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <X11/Xlib.h>
+
 #include "device/desktop/Hush.h"
 #include "device/native/Heap.h"
 
@@ -33,9 +35,8 @@ Window::Library::Library() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
-    // EGL reports a missing driver, where GLX ends the program.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // With no GL driver, Xlib's own handler would end the program before SDL could report the failure.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const Hush hush;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
