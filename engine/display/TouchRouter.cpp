@@ -57,7 +57,7 @@ std::shared_ptr<DisplayObject> TouchRouter::aim(Finger& finger) {
 
     if (target)
         target->feel(nullptr);
-    DisplayObject* hit = _stage.hitTest(finger.touch.position);
+    DisplayObject* hit = _screen.contains(finger.touch.position) ? _stage.hitTest(finger.touch.position) : nullptr;
     target = hit ? hold(*hit) : nullptr;
     finger.target = target;
     finger.missed = !hit;

@@ -10,7 +10,8 @@ namespace engine {
 /// Gives each touch to the object on which it began, and bubbles it up to the stage.
 class TouchRouter {
 public:
-    explicit TouchRouter(Sprite& stage) : _stage(stage) {}
+    /// What lies outside `screen` cannot be touched.
+    TouchRouter(Sprite& stage, Rect screen) : _stage(stage), _screen(screen) {}
 
     void queue(int finger, TouchPhase phase, Point position) { _queue.push_back({finger, phase, position}); }
     void dispatchQueued();
@@ -30,6 +31,7 @@ private:
     bool canBeTouched(const DisplayObject& object) const;
 
     Sprite& _stage;
+    Rect _screen;
     std::vector<Touch> _queue;
     std::vector<Finger> _fingers;
 };

@@ -38,6 +38,7 @@ public:
         float u;
         float v;
         std::array<uint8_t, 4> color; ///< Premultiplied.
+        std::array<uint8_t, 4> shift; ///< Added to red, green and blue: 1 is -1, 128 is nothing and 255 is 1.
     };
 
     /// What the quads of one draw call have in common.
@@ -52,6 +53,7 @@ public:
     struct Batch {
         Material material;
         bool tinted = false;          ///< Whether any vertex has a colour other than opaque white.
+        bool shifted = false;         ///< Whether any vertex has a shift.
         std::vector<Vertex> vertices; ///< Triangles.
         std::vector<Rect> covered;    ///< In pixels, one for each quad.
         Rect bounds;

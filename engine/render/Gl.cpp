@@ -40,6 +40,7 @@ GlProgram::GlProgram(const std::string& vertexShader, const std::string& fragmen
     glBindAttribLocation(_name, position, "position");
     glBindAttribLocation(_name, source, "source");
     glBindAttribLocation(_name, color, "color");
+    glBindAttribLocation(_name, shift, "shift");
     glLinkProgram(_name);
 
     GLint linked = GL_FALSE;

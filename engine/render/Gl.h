@@ -34,10 +34,10 @@ private:
     GLenum _format;
 };
 
-/// A linked pair of shaders whose attributes are `position`, `source` and `color`.
+/// A linked pair of shaders whose attributes are `position`, `source`, `color` and `shift`.
 class GlProgram {
 public:
-    enum Attribute : GLuint { position, source, color };
+    enum Attribute : GLuint { position, source, color, shift };
 
     /// Throws with the driver's message when they do not link.
     GlProgram(const std::string& vertexShader, const std::string& fragmentShader);

@@ -13,11 +13,14 @@ constexpr const char* vertexShader = R"(
     attribute vec2 position;
     attribute vec2 source;
     attribute vec4 color;
+    attribute vec4 shift;
     varying vec2 texel;
     varying vec4 tint;
+    varying vec3 added;
     void main() {
         texel = source;
         tint = color;
+        added = (shift.rgb * 255.0 - 128.0) / 127.0;
         gl_Position = vec4(position, 0.0, 1.0);
     })";
 
@@ -34,12 +37,16 @@ std::string fragmentShader(const std::string& body) {
         uniform vec4 rows[3];
         varying vec2 texel;
         varying vec4 tint;
+        varying vec3 added;
         void main() {)" +
            body + "}";
 }
 
 constexpr const char* plainBody = "gl_FragColor = texture2D(page, texel);";
 constexpr const char* tintedBody = "gl_FragColor = texture2D(page, texel) * tint;";
+constexpr const char* shiftedBody = R"(
+    vec4 old = texture2D(page, texel) * tint;
+    gl_FragColor = vec4(clamp(old.rgb + added * old.a, 0.0, old.a), old.a);)";
 /// On a premultiplied colour, the matrix's constant column is simply weighted by alpha.
 constexpr const char* recolouredBody = R"(
     vec4 old = texture2D(page, texel) * tint;
@@ -57,6 +64,7 @@ void describeAttribute(GLuint attribute, GLint count, GLenum type, size_t offset
 Renderer::Renderer()
     : _plain(vertexShader, fragmentShader(plainBody)),
       _tinted(vertexShader, fragmentShader(tintedBody)),
+      _shifted(vertexShader, fragmentShader(shiftedBody)),
       _recoloured(vertexShader, fragmentShader(recolouredBody)),
       _colorMatrixUniform(_recoloured.uniform("rows")),
       _text(_batcher, _pages) {
@@ -65,6 +73,7 @@ Renderer::Renderer()
     describeAttribute(GlProgram::position, 2, GL_FLOAT, offsetof(Batcher::Vertex, x));
     describeAttribute(GlProgram::source, 2, GL_FLOAT, offsetof(Batcher::Vertex, u));
     describeAttribute(GlProgram::color, 4, GL_UNSIGNED_BYTE, offsetof(Batcher::Vertex, color));
+    describeAttribute(GlProgram::shift, 4, GL_UNSIGNED_BYTE, offsetof(Batcher::Vertex, shift));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
@@ -150,7 +159,7 @@ void Renderer::submit() {
     GLint first = 0;
     for (const Batcher::Batch& batch : _batcher.batches()) {
         const Batcher::Material& material = batch.material;
-        const GlProgram* program = material.colorMatrix ? &_recoloured : batch.tinted ? &_tinted : &_plain;
+        const GlProgram* program = &programFor(batch);
         if (program != inUse)
             program->use();
         inUse = program;
@@ -166,6 +175,14 @@ void Renderer::submit() {
         glDrawArrays(GL_TRIANGLES, first, count);
         first += count;
     }
+}
+
+const GlProgram& Renderer::programFor(const Batcher::Batch& batch) const {
+    if (batch.material.colorMatrix)
+        return _recoloured;
+    if (batch.shifted)
+        return _shifted;
+    return batch.tinted ? _tinted : _plain;
 }
 
 void Renderer::uploadVertices() {

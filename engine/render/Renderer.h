@@ -35,10 +35,12 @@ private:
     void paint(const Image& image) override;
     void paint(const TextField& field) override;
 
+    const GlProgram& programFor(const Batcher::Batch& batch) const;
     void uploadVertices();
 
     GlProgram _plain;
     GlProgram _tinted;
+    GlProgram _shifted;
     GlProgram _recoloured;
     GLint _colorMatrixUniform;
     GLuint _vertexBuffer = 0;

@@ -26,7 +26,7 @@ Runtime::Runtime(Device& device, Size stageSize)
       _timers(device),
       _soundChannels(device.audio()),
       _stage(std::make_shared<Sprite>()),
-      _touches(*_stage),
+      _touches(*_stage, {0, 0, stageSize.width, stageSize.height}),
       _lastStoreWrite(device.now()) {
     if (currentRuntime)
         throw std::logic_error("A runtime exists already");

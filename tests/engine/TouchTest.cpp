@@ -38,6 +38,12 @@ protected:
     size_t fingersDown = 0;
 };
 
+TEST_F(Touches, DoNotReachWhatHasSlidOffTheScreen) {
+    box(stage, "parked", {700, 0});
+    EXPECT_EQ(tap({739, 50}), "vparked ^parked ");
+    EXPECT_EQ(tap({740, 50}), "");
+}
+
 TEST_F(Touches, GoToTheTopmostVisibleTouchableObject) {
     box(stage, "low");
     const auto group = stage.add<Sprite>();
