@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/headless/MemoryStorage.h"
 #include "source/framework/Amath.h"
 #include "tools/playtest/Modes.h"
 #include "tools/playtest/Session.h"
@@ -45,7 +46,8 @@ void stoke() {
 } // namespace
 
 bool bench(const Invocation& invocation) {
-    Session session(invocation.saves, invocation.seed);
+    device::MemoryStorage saves;
+    Session session(saves, invocation.seed);
     Stager stager([&session] { session.wait(1); });
     stager.wait();
     session.draw();

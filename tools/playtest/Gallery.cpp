@@ -121,7 +121,7 @@ private:
         pressAndShow("freeMoney", "shop-offer");
         pressAndShow("get", "shop-reel", 100);
         wait(100);
-        pressAndShow("play_level", "level-loading", 9);
+        pressAndShow("play_level", "level-loading", 8);
     }
 
     /// Each on his own, with his card, as his shot leaves; and then all together in each of the four places.
@@ -159,7 +159,7 @@ private:
     }
 
     void showSkills() {
-        constexpr std::array bestFrame{7, 16, 16, 14, 18, 36, 22, 3, 26, 20, 27, 24, 62};
+        constexpr std::array bestFrame{5, 15, 14, 12, 18, 44, 22, 3, 26, 20, 27, 24, 62};
         ShopDataBase& record = world().shopDataBase();
         for (int skill = 0; skill < std::ssize(bestFrame); ++skill) {
             // The rifle and the hero's look improve along the way.

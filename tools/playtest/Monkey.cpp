@@ -37,6 +37,14 @@ void inventProgress(Dice& dice) {
     world().saveSharedObject("levelOpen", levelOpen);
     world().addMoney(dice.oneIn(2) ? dice.roll(0, 600) : dice.roll(0, 60'000));
     ShopDataBase& record = world().shopDataBase();
+    for (int level = 1; level < levelOpen; ++level)
+        record.recordStars(level, dice.roll(1, 3));
+    for (const char* flag : {"komiksIsPlay", "help_shop", "help_skill"})
+        record.setParamsFirst(flag, !dice.oneIn(5));
+    // Nobody has anything before the shop's tutorial has sold it to him.
+    if (!record.flag("help_shop"))
+        return;
+
     const int leastLevel = dice.oneIn(2) ? ShopDataBase::highestWeaponLevel : 0;
     for (const WeaponPart part : allWeaponParts)
         record.setWeaponLevel(part, dice.roll(leastLevel, ShopDataBase::highestWeaponLevel));
@@ -47,10 +55,6 @@ void inventProgress(Dice& dice) {
     record.equipSkill(dice.roll(0, ShopDataBase::skillsOnSale));
     if (record.equippedSkill() > 0)
         record.markSkillOwned(record.equippedSkill());
-    for (int level = 1; level < levelOpen; ++level)
-        record.recordStars(level, dice.roll(1, 3));
-    for (const char* flag : {"komiksIsPlay", "help_shop", "help_skill"})
-        record.setParamsFirst(flag, !dice.oneIn(5));
 }
 
 void inventSaves(engine::Storage& saves, Dice& dice) {
@@ -101,7 +105,7 @@ private:
             runtime.queueKeyPress();
         } else if (_dice.oneIn(6)) {
             // One that aims leaves the pause alone for long enough to get through a level.
-            if (_dice.oneIn(_aims && isFighting() ? 300 : 3))
+            if (_dice.oneIn(_aims && isFighting() ? 1000 : 3))
                 pressSomeControl();
             else
                 moveFinger();
@@ -145,12 +149,12 @@ private:
     }
 
     void noteScreens() {
+        // clang-format off
         static const std::set<std::string> screenClasses{
-            "MainMenu",  "SlotPicker", "Komiks",    "Shop",       "ShopWeapon",
-            "ShopSkill", "ShopPassiv", "Maps",      "ShopAchive", "ShopFreeMoneyMenu",
-            "Reel",      "HelpShop",   "Hero_roja", "Boss_roja",  "Helps_1",
-            "Helps_2",   "GameMenu",   "WinMenu",   "LoseMenu",   "Boss_1",
-            "Boss_2",    "Boss_3",     "Boss_4",    "BossDead",   "FinalGame"};
+            "MainMenu", "SlotBox", "Komiks", "Shop", "ShopWeapon", "ShopSkill", "ShopPassiv", "Maps", "ShopAchive",
+            "ShopFreeMoneyMenu", "Reel", "HelpShop", "Hero_roja", "Boss_roja", "Helps_1", "Helps_2", "GameMenu",
+            "WinMenu", "LoseMenu", "Boss_1", "Boss_2", "Boss_3", "Boss_4", "BossDead", "FinalGame"};
+        // clang-format on
         Stager::visit(_session.runtime().stage(), true, [this](const DisplayObject& object) {
             if (!object.children().empty() && _classesMet.insert(&typeid(object)).second) {
                 if (const std::string name = className(object); screenClasses.contains(name))
@@ -165,11 +169,14 @@ private:
         _session.runtime().bringToForeground();
         for (int move = 0; move < 400; ++move) {
             _session.wait(engine::framesPerSecond);
-            if (_session.isLive("credits") && _session.find("credits")->x < fieldWidth)
+            if (_session.isLive("credits"))
                 return;
             takeOneStepBack();
         }
-        throw std::runtime_error("A screen can no longer be left");
+        std::string shown;
+        for (const auto& child : _session.world().children())
+            shown += " " + className(*child);
+        throw std::runtime_error("A screen can no longer be left:" + shown);
     }
 
     void takeOneStepBack() {
@@ -213,7 +220,7 @@ private:
 } // namespace
 
 bool monkey(const Invocation& invocation) {
-    constexpr int64_t longestRun = 12'000;
+    constexpr int64_t longestRun = 20'000;
     const auto frames = parseNumber<int64_t>(invocation.argument);
     Dice dice(invocation.seed);
     std::set<std::string> screens;

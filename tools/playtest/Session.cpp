@@ -87,7 +87,10 @@ bool Session::isLive(std::string_view name) {
     const engine::DisplayObject* control = find(name);
     if (!control)
         return false;
-    const engine::DisplayObject* hit = runtime().stage().hitTest(control->stageBounds().centre());
+    const engine::Point middle = control->stageBounds().centre();
+    if (!engine::Rect{0, 0, runtime().stageSize().width, runtime().stageSize().height}.contains(middle))
+        return false;
+    const engine::DisplayObject* hit = runtime().stage().hitTest(middle);
     while (hit && hit != control)
         hit = hit->parent();
     return hit != nullptr;
