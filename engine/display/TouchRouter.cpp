@@ -6,6 +6,13 @@
 namespace engine {
 
 void TouchRouter::dispatchQueued() {
+    // A control that slides away under a resting finger must not be pressed by it when it answers again elsewhere.
+    for (Finger& finger : _fingers) {
+        if (const auto target = finger.target.lock(); target && !canBeTouched(*target)) {
+            target->feel(nullptr);
+            finger.target.reset();
+        }
+    }
     for (const Touch& touch : std::exchange(_queue, {}))
         dispatch(touch);
 }

@@ -44,6 +44,17 @@ TEST_F(Touches, DoNotReachWhatHasSlidOffTheScreen) {
     EXPECT_EQ(tap({740, 50}), "");
 }
 
+TEST_F(Touches, LoseATargetThatStopsAnsweringEvenForAWhile) {
+    box(stage, "ground");
+    const auto key = box(stage, "key");
+    send({{0, began, {50, 50}}});
+    key->touchable = false;
+    runFrames(1);
+    key->x = 800;
+    key->touchable = true;
+    EXPECT_EQ(send({{0, ended, {50, 50}}}), "^ground ");
+}
+
 TEST_F(Touches, GoToTheTopmostVisibleTouchableObject) {
     box(stage, "low");
     const auto group = stage.add<Sprite>();
