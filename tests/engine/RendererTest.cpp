@@ -90,9 +90,13 @@ TEST_F(Rendering, MergesDrawCallsOnlyWhereThePictureStaysTheSame) {
     const Texture textures[] = {square(red, 20), square(green, 20), square(blue, 20), square(white, 20)};
     for (int i = 0; i < 24; ++i)
         stage.add<Image>(textures[i % 4], Point{30.0 * i, 0});
-    shoot();
+    stage.children()[4]->filter = makeFilter(ColorMatrix().adjustBrightness(1));
+    const device::Screenshot apart = shoot();
+    EXPECT_EQ(apart.at(125, 10), white);
+    EXPECT_EQ(apart.at(245, 10), red);
     EXPECT_EQ(display->renderer().drawCalls(), 4);
 
+    stage.children()[4]->filter = nullptr;
     for (int i = 0; i < 24; ++i)
         stage.children()[i]->x = 10 * i;
     const device::Screenshot overlapping = shoot();
