@@ -154,6 +154,15 @@ TEST_F(MainMenuTest, TwoFingersChooseOneSlot) {
     EXPECT_FALSE(SaveSlot(2).isCreated());
 }
 
+TEST_F(MainMenuTest, AFingerLeftOnAKeyLosesItWhenItSlidesAway) {
+    wait(slideFrames);
+    const Point credits = find("credits")->stageBounds().centre();
+    touch(TouchPhase::began, credits, 1);
+    openSlots();
+    touch(TouchPhase::ended, credits, 1);
+    EXPECT_FALSE(find("credits_back"));
+}
+
 TEST_F(MainMenuTest, RewardButtonIsRenewedOnlyByAPress) {
     EXPECT_FALSE(find("rewardButton"));
     services->status = "ButtonBadge";

@@ -24,6 +24,7 @@ public:
     /// Both ends included.
     int roll(int lowest, int highest) { return lowest + static_cast<int>(_generator() % (highest - lowest + 1)); }
     bool oneIn(int cases) { return roll(1, cases) == 1; }
+    const auto& oneOf(const auto& choices) { return choices.at(roll(0, static_cast<int>(choices.size()) - 1)); }
     Point spot() { return {1.0 * roll(-5, fieldWidth + 5), 1.0 * roll(-5, fieldHeight + 5)}; }
 
 private:
@@ -94,6 +95,7 @@ public:
 
 private:
     static constexpr int settlingFrames = 10 * engine::framesPerSecond;
+    static constexpr int firstFinger = 3; ///< Those before it are the bot's.
 
     void act() {
         engine::Runtime& runtime = _session.runtime();
@@ -101,6 +103,7 @@ private:
             runtime.sendToBackground();
         } else if (_dice.oneIn(runtime.isActive() ? 2000 : 10)) {
             runtime.bringToForeground();
+            _fighter.emplace(_session); // The background has lifted its thumb.
         } else if (_dice.oneIn(200)) {
             runtime.queueKeyPress();
         } else if (_dice.oneIn(6)) {
@@ -111,7 +114,7 @@ private:
                 moveFinger();
         }
         if (_aims && isFighting() && _session.frame() % glanceFrames == 0)
-            aim();
+            _fighter->glance();
     }
 
     static bool isFighting() { return world().currLevel && currentLevel().inBattle() && !world().pause; }
@@ -119,12 +122,12 @@ private:
     void moveFinger() {
         // Phases come in any order, as they may from a device that has lost track.
         constexpr std::array phases{TouchPhase::began, TouchPhase::moved, TouchPhase::ended, TouchPhase::hover};
-        const int finger = _dice.roll(0, 2);
+        const int finger = firstFinger + _dice.roll(0, 2);
         Point at = _dice.spot();
         if (_aims && isFighting())
             at = {std::max(at.x, 230.0), std::min(at.y, 400.0)};
         if (_dice.oneIn(2))
-            _session.touch(phases.at(_dice.roll(0, phases.size() - 1)), at, finger);
+            _session.touch(_dice.oneOf(phases), at, finger);
         else
             queueTap(at, finger);
     }
@@ -135,17 +138,27 @@ private:
     }
 
     void pressSomeControl() {
+        if (_aims && !_dice.oneIn(4) && headForBattle())
+            return;
         const std::vector<Sight::Control> buttons = Sight::of(_session.world()).buttons;
+        // A finger that rests on one control while another is pressed comes up on a screen that has changed.
+        if (!buttons.empty() && _dice.oneIn(5))
+            _session.touch(TouchPhase::began, _dice.oneOf(buttons).middle, firstFinger + 2);
         // Now and then two fingers press at once.
         for (int finger = _dice.oneIn(5) ? 0 : 1; finger < 2 && !buttons.empty(); ++finger)
-            queueTap(buttons.at(_dice.roll(0, static_cast<int>(buttons.size()) - 1)).middle, finger);
+            queueTap(_dice.oneOf(buttons).middle, firstFinger + finger);
     }
 
-    void aim() {
-        constexpr int steeringFinger = 3;
-        const Sight earlier = std::exchange(_lastSight, Sight::of(_session.world()));
-        _row = chooseRow(earlier, _lastSight, _row);
-        _session.touch(TouchPhase::began, {60, _row - 33}, steeringFinger);
+    bool headForBattle() { return pressFirstLive({"return", "play_level", "mapbtn"}); }
+
+    bool pressFirstLive(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (_session.isLive(name)) {
+                queueTap(_session.find(name)->stageBounds().centre(), firstFinger);
+                return true;
+            }
+        }
+        return false;
     }
 
     void noteScreens() {
@@ -180,12 +193,8 @@ private:
     }
 
     void takeOneStepBack() {
-        for (const char* wayOut : {"reel_close", "no", "back_cred", "btn_next", "next", "quit", "return"}) {
-            if (_session.isLive(wayOut)) {
-                _session.press(wayOut);
-                return;
-            }
-        }
+        if (pressFirstLive({"reel_close", "no", "back_cred", "btn_next", "next", "quit", "return"}))
+            return;
         if (isFighting() && world().levelOpen == 1) {
             Fighter(_session).playLevel(); // The pause menu offers no way out yet.
         } else if (_session.isLive("pause") && isFighting() && !Sight::of(_session.world()).dimmed) {
@@ -212,9 +221,8 @@ private:
     Dice& _dice;
     std::set<std::string>& _screens;
     std::set<const std::type_info*> _classesMet;
-    bool _aims;
-    Sight _lastSight;
-    double _row = 280;
+    bool _aims; ///< The bot fights between its random touches, or it would never live to see the later bosses.
+    std::optional<Fighter> _fighter{std::in_place, _session};
 };
 
 } // namespace

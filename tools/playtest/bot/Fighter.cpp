@@ -23,23 +23,31 @@ constexpr size_t glancesKept = 2 + reactionFrames / glanceFrames;
 std::string Fighter::playLevel() {
     for (int frame = 0; frame < longestLevel; frame += glanceFrames) {
         _session.wait(glanceFrames);
-        _seen.push_back(Sight::of(_session.world()));
-        if (_seen.size() < glancesKept)
-            continue;
-
-        const Sight& sight = _seen[1];
-        for (const char* wayOn : {"next", "quit", "back_cred"}) {
-            if (sight.button(wayOn)) {
-                _session.touch(TouchPhase::ended, {60, 100}, leftHand);
-                return wayOn;
-            }
-        }
-        useRightHand(sight);
-        if (sight.hero)
-            steer(_seen[0], sight);
-        _seen.pop_front();
+        if (const auto wayOn = glance())
+            return *wayOn;
     }
     throw std::runtime_error("The level has not ended after twenty minutes");
+}
+
+std::optional<std::string> Fighter::glance() {
+    if (_seen.size() == glancesKept)
+        _seen.pop_front();
+    _seen.push_back(Sight::of(_session.world()));
+    if (_seen.size() < glancesKept)
+        return std::nullopt;
+
+    const Sight& sight = _seen[1];
+    for (const char* wayOn : {"next", "quit", "back_cred"}) {
+        if (sight.button(wayOn)) {
+            _session.touch(TouchPhase::ended, {60, 100}, leftHand);
+            _steering = false;
+            return wayOn;
+        }
+    }
+    useRightHand(sight);
+    if (sight.hero)
+        steer(_seen[0], sight);
+    return std::nullopt;
 }
 
 void Fighter::steer(const Sight& earlier, const Sight& later) {

@@ -18,6 +18,8 @@ public:
     /// Plays until the level's closing screen waits for a choice, and returns the name of the button that leads on.
     /// Throws when the level does not end.
     std::string playLevel();
+    /// One step of that: looks at the screen and queues its touches, or names the button that leads on.
+    std::optional<std::string> glance();
 
 private:
     void steer(const Sight& earlier, const Sight& later);
