@@ -34,6 +34,8 @@ public:
         for (int boss = 1; boss <= 4; ++boss)
             showBoss(boss);
         showEnding();
+        showSoldOutShop();
+        showEditor();
         showEachClip([this](const std::string& name) { shot("clip-" + name); });
         return _pictures;
     }
@@ -159,7 +161,7 @@ private:
     }
 
     void showSkills() {
-        constexpr std::array bestFrame{5, 15, 14, 12, 18, 44, 22, 3, 26, 20, 27, 24, 62};
+        constexpr std::array bestFrame{5, 15, 14, 12, 18, 44, 18, 3, 26, 20, 27, 24, 62};
         ShopDataBase& record = world().shopDataBase();
         for (int skill = 0; skill < std::ssize(bestFrame); ++skill) {
             // The rifle and the hero's look improve along the way.
@@ -226,6 +228,34 @@ private:
         shotAfter(150, "ending-caption");
         waitUntil([] { return find("back_cred"); });
         shot("ending-credits");
+        wait(30);
+        press("back_cred");
+        wait(60);
+    }
+
+    /// The icons have their colours only once they are owned.
+    void showSoldOutShop() {
+        ShopDataBase& record = world().shopDataBase();
+        for (int position = 1; position <= ShopDataBase::skillsOnSale; ++position)
+            record.markSkillOwned(position);
+        for (engine::Json& achievement : world().achivManager().getAchivDB())
+            achievement["complit"] = true;
+        world().openShop();
+        shotAfter(30, "sold-out-map");
+        pressAndShow("weapon_bnt_zakladka", "sold-out-weapon");
+        pressAndShow("skill_bnt_zakladka", "sold-out-skills");
+        pressAndShow("passiv_bnt_zakladka", "sold-out-passives");
+        pressAndShow("achive_btn_zakladka", "sold-out-achievements");
+    }
+
+    /// With the waves of an early level, which leave its page readable.
+    void showEditor() {
+        startBattle(4);
+        const auto waves = world().xmlLevel;
+        world().createLevel(1);
+        currentLevel().switchEditorOn();
+        world().xmlLevel = waves;
+        shotAfter(30, "editor");
     }
 
     const Invocation& _invocation;
