@@ -2,7 +2,8 @@
 
 #include "source/framework/Engine.h"
 
-/// The player has pressed the switch "music" or "sound". Its click is heard only if sounds end up on.
+/// The player has pressed the switch "music" or "sound". The click comes first, so it is heard as
+/// the sound goes off and not as it comes on.
 void flipSwitch(const std::string& name);
 
 /// Puts the button "music" or "sound" on top of `parent`, in place of any that is there, showing its switch's state.

@@ -238,19 +238,15 @@ bool Shop::tapOnPage(DisplayObject& control) {
 }
 
 void Shop::tapOwnControl(const std::string& control) {
-    if (control != "sound" && control != "music" && control != "freeMoney" && control != "home_btn")
-        return;
-    playSound("click"); // First, so that it is heard as the sound goes off and not as it comes on.
-    if (control == "freeMoney") {
+    if (control == "sound" || control == "music") {
+        flipSwitch(control);
+        createButtonGui(control);
+    } else if (control == "freeMoney") {
+        playSound("click");
         offerFreeCoins();
     } else if (control == "home_btn") {
+        playSound("click");
         returnMainMenu();
-    } else {
-        if (control == "sound")
-            world().setSoundOn(!world().soundOn());
-        else
-            world().setMusicOn(!world().musicOn());
-        createButtonGui(control);
     }
 }
 

@@ -122,8 +122,7 @@ void Boss::deadUpdate() {
     if (_waitMoneyMagnit > 0) {
         --_waitMoneyMagnit;
     } else {
-        // A copy, because a box that is taken may drop more coins or leave the list.
-        for (const auto pickups = world().allMoney.objects(); const auto& pickup : pickups)
+        for (const auto& pickup : world().allMoney.objects())
             pickup->setBeginToHero();
     }
 
