@@ -55,7 +55,7 @@ void ServiceHooks::trackPage(const std::string& page) {
 }
 
 void ServiceHooks::openMoreGames(const std::string& page) {
-    if (const std::string address(RUSTLINE_MORE_GAMES_URL); !address.empty())
+    if (const char* address = RUSTLINE_MORE_GAMES_URL; *address != '\0')
         engine::Runtime::current().device().openPage(address);
     trackPage(page);
 }

@@ -53,7 +53,7 @@ std::vector<Tween*> Scheduler::tweensOf(const DisplayObject& target) const {
 
 void Scheduler::advance() {
     // Callbacks only ever append or cancel, so the indices hold.
-    for (size_t i = 0, count = _animations.size(); i < count; ++i) {
+    for (size_t i = 0, count = _animations.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Animation& animation = *_animations[i];
         if (animation.isActive()) {
             const auto owner = animation.holdOwner();

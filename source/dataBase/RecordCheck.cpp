@@ -13,7 +13,7 @@ RecordCheck RecordCheck::entry(size_t index) const {
 }
 
 bool RecordCheck::isEmpty() const {
-    return !_value || _value->empty() || *_value == "";
+    return !_value || _value->empty() || (_value->is_string() && _value->get_ref<const std::string&>().empty());
 }
 
 void RecordCheck::flag() const {

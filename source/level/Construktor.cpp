@@ -96,7 +96,7 @@ void Construktor::buildScreen() {
     }
 
     const auto addText = [this](const char* textName, double left) {
-        const auto text = add<TextField>(Rect{left, 390, 190, 80}, "", TextStyle{World::getFont(), 20, 0xFFFFFF});
+        auto text = add<TextField>(Rect{left, 390, 190, 80}, "", TextStyle{World::getFont(), 20, 0xFFFFFF});
         text->name = textName;
         text->touchable = false;
         return text;

@@ -1,8 +1,7 @@
-#include "device/desktop/MixerAudio.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "device/desktop/MixerAudio.h"
 #include "device/native/BuiltInAssets.h"
 
 namespace device {

@@ -28,6 +28,7 @@ struct Layout {
 /// Tries a range of widths and keeps the one that wastes least.
 Layout pack(const std::vector<const Raster*>& rasters) {
     std::vector<stbrp_rect> places;
+    places.reserve(rasters.size());
     for (const Raster* raster : rasters)
         places.push_back({.w = raster->width + 2 * border, .h = raster->height + 2 * border});
 

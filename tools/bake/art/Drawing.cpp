@@ -108,9 +108,9 @@ private:
                (transform.ends_with(" 0)") && transform.rfind("scale(") + 5 == transform.rfind('('));
     }
 
-    std::string openingTag(const SvgFile& file, const std::string& tag, Attributes attributes, Posing* posing) {
+    std::string openingTag(const SvgFile& file, const std::string& tag, const Attributes& attributes, Posing* posing) {
         std::string text = "<" + tag;
-        for (auto& [name, value] : attributes) {
+        for (auto [name, value] : attributes) {
             if (name == "href")
                 value = "#" + resolve(file, value, posing);
             else if (value.starts_with("url("))

@@ -16,6 +16,7 @@ struct Raster {
     std::vector<uint32_t> pixels;
 
     bool isOpaque() const;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm about the compiler's own comparison with 0
     auto operator<=>(const Raster&) const = default;
 };
 
