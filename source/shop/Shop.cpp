@@ -142,7 +142,7 @@ void Shop::chechAttention() {
         if (tab.anyAffordable())
             addChild(tab.attention);
     }
-    if (const auto offer = _offer.lock(); offer && offer->parent())
+    if (const auto offer = currentOffer())
         addChild(offer); // The marks are not to shine through its shade.
 }
 
@@ -168,15 +168,20 @@ void Shop::openWeapon(const std::string& buttonName) {
 void Shop::offerFreeCoins() {
     if (world().videoWait > 0)
         return;
-    closeFreeCoins(); // Two fingers can ask for it at once.
+    closeFreeCoins(); // In the tutorial, two fingers can ask for it at once.
     const auto offer = std::make_shared<ShopFreeMoneyMenu>();
     offer->init(*_atlas, *this);
     _offer = offer;
 }
 
 void Shop::closeFreeCoins() {
-    if (const auto offer = _offer.lock())
+    if (const auto offer = currentOffer())
         offer->destroy();
+}
+
+std::shared_ptr<ShopFreeMoneyMenu> Shop::currentOffer() const {
+    auto offer = _offer.lock();
+    return offer && offer->parent() ? offer : nullptr;
 }
 
 void Shop::listenForTouches() {
@@ -184,7 +189,8 @@ void Shop::listenForTouches() {
 }
 
 void Shop::touchShop(const TouchEvent& event) {
-    if (event.targetName().empty())
+    // The offer's shade stops new touches, but not a finger that was already resting on a control.
+    if (event.targetName().empty() || currentOffer())
         return;
     if (event.ended())
         tap(*event.target);

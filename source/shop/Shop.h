@@ -57,6 +57,8 @@ private:
     void createButtonGui(const std::string& kind);
     void createTabs();
     void startTutorial();
+    /// The free-coins offer while it is up, or null.
+    std::shared_ptr<ShopFreeMoneyMenu> currentOffer() const;
 
     /// Selects any of the five tabs, by the name of its button.
     void openWeapon(const std::string& buttonName);

@@ -401,6 +401,18 @@ TEST_F(ShopTest, TheOfferBlocksTheShopAndClosesWhenNoVideoIsReady) {
     EXPECT_EQ(services->videosShown + world().myMoney + world().videoWait, 0);
 }
 
+TEST_F(ShopTest, AFingerThatRestedOnAControlDoesNotPressItThroughTheOffer) {
+    openShop(0);
+    const Point tab = find(Shop::skillTab)->stageBounds().centre();
+    touch(TouchPhase::began, tab, 1);
+    openOffer();
+    touch(TouchPhase::ended, tab, 1);
+    EXPECT_TRUE(showsText("MISSIONS"));
+
+    pressAll({"no", Shop::skillTab});
+    EXPECT_TRUE(showsText("LAUNCHER UPGRADE"));
+}
+
 TEST_F(ShopTest, AVideoThatEndsAfterTheShopHasClosedStillPays) {
     openShop(0);
     services->send(Notice::videoFetched);
