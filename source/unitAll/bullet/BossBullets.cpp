@@ -51,15 +51,6 @@ void Boss_2_bullet_rocket::checkDist() {
     destroy();
 }
 
-RayGunShot::RayGunShot(std::string_view picture, double speed, const char* sound) : _speed(speed), _sound(sound) {
-    showPicture(picture, Anchor::left);
-}
-
-void RayGunShot::init(Point start, int damage, double angel) {
-    rotation = angel;
-    fire(start, Amath::polar(angel, _speed), damage, _sound);
-}
-
 void Boss_3_Bullet_granate::init(Point start, Point target, int damage) {
     ToxicShell::init(start, target, damage + Amath::randomInt(-5, 5));
 }

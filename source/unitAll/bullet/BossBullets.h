@@ -67,17 +67,11 @@ private:
     int _damage = 0;
 };
 
-/// A shot of the third boss's ray gun. Its picture points right, and its angle is the way it flies.
-class RayGunShot : public StraightShot, public IBullet {
-public:
-    void init(Point start, int damage, double angel);
-
+/// A shot of the third boss's ray gun. Its picture points right and its angle is the way it flies, which makes it a
+/// `BossShot` in reverse.
+class RayGunShot : public BossShot, public IBullet {
 protected:
-    RayGunShot(std::string_view picture, double speed, const char* sound);
-
-private:
-    double _speed;
-    const char* _sound;
+    RayGunShot(std::string_view picture, double speed, const char* sound) : BossShot(picture, -speed, sound) {}
 };
 
 struct Boss_3_Bullet_normal final : RayGunShot {
