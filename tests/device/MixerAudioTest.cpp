@@ -18,6 +18,8 @@ protected:
     }
 
     MixerAudio& openOn(const char* driver) {
+        // On a desktop SDL would join the message bus, whose library leaks enough to fail the sanitizer.
+        SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         return _audio.emplace(builtInAssets());
     }
