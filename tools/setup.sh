@@ -4,6 +4,11 @@
 # How the command was called, sourced as this is with that command's arguments.
 called_as="./${0##*/}${*:+ $*}"
 
+# stage TITLE: names the step that comes next, so that the lines of one build or test run are told from another's.
+stage() {
+    echo "== $*"
+}
+
 # install_packages GROUP...: installs what is missing of those groups of packages.txt. apt's and dpkg's output goes to
 # build/apt.log, and only its last lines are shown, on a failure.
 install_packages() {
