@@ -7,6 +7,7 @@
 #include "source/level/BaseLevel.h"
 #include "source/unitAll/my/Hero.h"
 #include "tools/playtest/Modes.h"
+#include "tools/playtest/Stager.h"
 #include "tools/playtest/bot/Fighter.h"
 #include "tools/playtest/bot/Shopper.h"
 #include "tools/playtest/bot/Tactics.h"
@@ -36,7 +37,9 @@ void startFreshSlot(Session& session) {
 
 bool campaign(const Invocation& invocation) {
     const auto began = std::chrono::steady_clock::now();
-    Session session(invocation.saves, invocation.seed);
+    size_t mostStanding = 0; // In the attempt under way.
+    Session session(invocation.saves, invocation.seed,
+                    {.onFrame = [&mostStanding] { mostStanding = std::max(mostStanding, Stager::enemiesStanding()); }});
     Shopper shopper(session);
     startFreshSlot(session);
 
@@ -45,6 +48,7 @@ bool campaign(const Invocation& invocation) {
     int attempts = 0;
     while (frontier <= levelCount && attempts < mostAttempts) {
         const int64_t firstFrame = session.frame();
+        mostStanding = 0;
         const std::string wayOn = Fighter(session).playLevel();
         const bool won = wayOn != "quit";
         // The report looks into the game; the bot does not.
@@ -54,6 +58,7 @@ bool campaign(const Invocation& invocation) {
                           {"stars", won ? currentLevel().getStar() : 0},
                           {"health", currentLevel().hero().HP()},
                           {"money", world().myMoney},
+                          {"mostStanding", mostStanding},
                           {"frames", session.frame() - firstFrame}});
         pressWhenLive(session, wayOn);
 

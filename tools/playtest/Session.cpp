@@ -35,7 +35,8 @@ engine::DisplayObject* findTopmost(engine::DisplayObject& object, std::string_vi
 
 } // namespace
 
-Session::Session(engine::Storage& saves, uint64_t seed, Observers observers) : _device(saves) {
+Session::Session(engine::Storage& saves, uint64_t seed, Observers observers)
+    : _device(saves), _onFrame(std::move(observers.onFrame)) {
     engine::seedRandom(seed);
     _device.audio().onPlay = std::move(observers.onSound);
     StartOptions options;
@@ -59,6 +60,8 @@ void Session::wait(int64_t frames) {
         ++_frame;
         _device.advanceClock();
         runtime().frame();
+        if (_onFrame)
+            _onFrame();
     }
 }
 

@@ -16,6 +16,8 @@ namespace playtest {
 struct Observers {
     std::function<void(const engine::SoundRequest&)> onSound;
     std::function<void(const std::string&)> onPage;
+    /// Called after every frame.
+    std::function<void()> onFrame;
 };
 
 /// The real game on the headless device, from start-up to exit, played by touches. One exists at a time.
@@ -56,6 +58,7 @@ private:
     device::HeadlessDevice _device;
     std::unique_ptr<StartEngine> _game;
     std::unique_ptr<device::OffscreenDisplay> _display;
+    std::function<void()> _onFrame;
     int64_t _frame = 0;
 };
 

@@ -102,4 +102,9 @@ std::shared_ptr<BaseEnemy> Stager::spawn(std::string_view kind, int row, std::op
     return soldier;
 }
 
+size_t Stager::enemiesStanding() {
+    const auto& enemies = world().allEnemy.objects();
+    return std::count_if(enemies.begin(), enemies.end(), [](const auto& each) { return !each->dead(); });
+}
+
 } // namespace playtest

@@ -52,6 +52,8 @@ public:
     void startArena(int level);
     /// Brings a soldier on and, if `x` is given, moves him there.
     static std::shared_ptr<BaseEnemy> spawn(std::string_view kind, int row, std::optional<double> x = {});
+    /// The soldiers and bosses on the field who have not been killed.
+    static size_t enemiesStanding();
 
     static Hero& hero() { return currentLevel().hero(); }
     static engine::Runtime& runtime() { return engine::Runtime::current(); }
