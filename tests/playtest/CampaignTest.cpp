@@ -35,11 +35,13 @@ void startUnarmed(playtest::Session& session, int level) {
 TEST(Campaign, TheBotPlaysAFreshSlotToTheEnd) {
     const std::vector<Json> lines = playCampaign(1);
     EXPECT_EQ(lines.back()["levelOpen"], 21);
-    EXPECT_LE(lines.back()["attempts"], 60);
+    EXPECT_LE(lines.back()["attempts"], 40);
     for (int level = 1; level <= 3; ++level)
         EXPECT_TRUE(lines.at(level - 1)["level"] == level && lines.at(level - 1)["won"]) << level;
     const auto isLateDefeat = [](const Json& line) { return line.value("level", 0) > 5 && !line["won"]; };
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isLateDefeat)) << "the campaign has become too easy";
+    const auto isDefeatInTheLastAct = [](const Json& line) { return line.value("level", 0) > 15 && !line["won"]; };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), isDefeatInTheLastAct)) << "the last act has become a walk";
 }
 
 TEST(Campaign, ASeedPlaysTheSameWayTwice) {
