@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "device/headless/MemoryStorage.h"
+#include "source/atlasDescription/Catalogues.h"
 #include "source/framework/Amath.h"
+#include "source/level/WaveFile.h"
 #include "tools/playtest/Modes.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Stager.h"
@@ -12,7 +14,8 @@ namespace playtest {
 namespace {
 
 constexpr int lastLevel = 20;
-constexpr size_t soldiersAlive = 30;
+/// The most that the campaign has seen standing at once. It happens in the last wave of the game.
+constexpr size_t soldiersAlive = 33;
 constexpr int framesPerSkill = 600;
 
 template <class Work>
@@ -27,12 +30,26 @@ double percentile(std::vector<double> samples, double share) {
     return samples.at(static_cast<size_t>(share * static_cast<double>(samples.size() - 1)));
 }
 
-/// Keeps the field full, the hero alive and firing, and the skill going.
-void stoke() {
-    const auto& enemies = world().allEnemy.objects();
-    for (size_t alive = std::count_if(enemies.begin(), enemies.end(), [](const auto& each) { return !each->dead(); });
-         alive < soldiersAlive; ++alive) {
-        const std::string_view kind = waveKinds.at(Amath::randomInt(0, static_cast<int>(waveKinds.size()) - 1));
+/// The kinds of the last wave of the game, once for each soldier of that kind in it.
+std::vector<std::string> lastWaveKinds() {
+    const std::vector<WaveEntry> entries =
+        readWaveEntries(parseWaveFile(World::assets().getXml(waveFileName(lastLevel))));
+    const auto pageOf = [](const WaveEntry& entry) { return (entry.x - 1) / WaveEntry::pageWidth; };
+    const auto lastEntry = std::max_element(entries.begin(), entries.end(),
+                                            [](const auto& first, const auto& second) { return first.x < second.x; });
+    std::vector<std::string> kinds;
+    for (const WaveEntry& entry : entries) {
+        if (pageOf(entry) == pageOf(*lastEntry))
+            kinds.emplace_back(entry.kind());
+    }
+    return kinds;
+}
+
+/// Keeps the field as full as the last wave makes it at its busiest, with its mix of kinds, the hero alive and firing,
+/// and the skill going.
+void stoke(const std::vector<std::string>& kinds) {
+    for (size_t alive = Stager::enemiesStanding(); alive < soldiersAlive; ++alive) {
+        const std::string& kind = kinds.at(Amath::randomInt(0, static_cast<int>(kinds.size()) - 1));
         const int row = Amath::randomInt(WaveEntry::topRow, WaveEntry::bottomRow);
         Stager::spawn(kind, row, Amath::random(350, 730));
     }
@@ -73,8 +90,9 @@ bool bench(const Invocation& invocation) {
                              }));
         stager.startArena(lastLevel);
         session.draw();
+        const std::vector<std::string> kinds = lastWaveKinds();
         for (int frame = 0; frame < framesPerSkill; ++frame) {
-            stoke();
+            stoke(kinds);
             steps.push_back(millisecondsOf([&] {
                 session.wait(1);
                 renderer.prepare(session.runtime().stage(), session.runtime().stageSize(), display.size());
