@@ -25,6 +25,9 @@ struct WaveEntry {
     std::string name; ///< The kind, an underscore and a number that means nothing.
 
     std::string_view kind() const { return std::string_view(name).substr(0, flyerKind.size()); }
+    /// The page, and so the wave, that the entry belongs to when every page holds one: a position at the very end of a
+    /// page still belongs to it.
+    int page() const { return (x - 1) / pageWidth; }
     bool operator==(const WaveEntry&) const = default;
 };
 

@@ -34,12 +34,11 @@ double percentile(std::vector<double> samples, double share) {
 std::vector<std::string> lastWaveKinds() {
     const std::vector<WaveEntry> entries =
         readWaveEntries(parseWaveFile(World::assets().getXml(waveFileName(lastLevel))));
-    const auto pageOf = [](const WaveEntry& entry) { return (entry.x - 1) / WaveEntry::pageWidth; };
     const auto lastEntry = std::max_element(entries.begin(), entries.end(),
                                             [](const auto& first, const auto& second) { return first.x < second.x; });
     std::vector<std::string> kinds;
     for (const WaveEntry& entry : entries) {
-        if (pageOf(entry) == pageOf(*lastEntry))
+        if (entry.page() == lastEntry->page())
             kinds.emplace_back(entry.kind());
     }
     return kinds;

@@ -23,9 +23,9 @@ void checkWaveFile(const char* path) {
     std::set<int> pages;
     for (const WaveEntry& entry : entries) {
         require(entry.x >= WaveEntry::pageMargin, entry.name + " is before the first page");
-        const int page = (entry.x - 1) / WaveEntry::pageWidth;
-        pages.insert(page);
-        require(entry.x - page * WaveEntry::pageWidth >= WaveEntry::pageMargin, entry.name + " is in a page's margin");
+        pages.insert(entry.page());
+        require(entry.x - entry.page() * WaveEntry::pageWidth >= WaveEntry::pageMargin,
+                entry.name + " is in a page's margin");
         require(entry.y >= WaveEntry::topRow && entry.y <= WaveEntry::bottomRow, entry.name + " is off the rows");
         require(entry.kind() != WaveEntry::flyerKind || entry.y == WaveEntry::flyerRow,
                 entry.name + " is off the flyers' row");
