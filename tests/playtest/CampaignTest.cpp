@@ -6,8 +6,11 @@
 #include "device/headless/MemoryStorage.h"
 #include "source/World.h"
 #include "source/level/BaseLevel.h"
+#include "source/unitAll/bullet/SoldierBullets.h"
 #include "tools/playtest/Modes.h"
+#include "tools/playtest/Stager.h"
 #include "tools/playtest/bot/Fighter.h"
+#include "tools/playtest/bot/Tactics.h"
 
 namespace {
 
@@ -66,6 +69,31 @@ TEST(Campaign, AHeroWhoIsNeverSteeredLosesTheFirstLevel) {
         session.tap({400, 100});
     }
     EXPECT_TRUE(currentLevel().lost());
+}
+
+TEST(Campaign, TheBotBreaksAStandoffWithLaunchersThatKeepItAway) {
+    device::MemoryStorage saves;
+    playtest::Session session(saves, 1);
+    playtest::Stager stager([&session] { session.wait(1); });
+    stager.wait();
+    ShopDataBase& record = playtest::Stager::openVeteranSlot();
+    for (const WeaponPart part : allWeaponParts)
+        record.setWeaponLevel(part, ShopDataBase::highestWeaponLevel);
+    stager.startArena(19);
+    stager.steerTo(WaveEntry::topRow);
+    // Their rockets fly along the rows above them, so every row that faces them lies in the blasts, and they fire in
+    // turn, so that one is always on its way.
+    for (const int x : {590, 610, 630, 650}) {
+        playtest::Stager::spawn("havi_1", WaveEntry::bottomRow, x);
+        stager.wait(45);
+    }
+    stager.waitUntil([] { return !playtest::Stager::all<Bullet_Solder_5>().empty(); });
+    playtest::Fighter fighter(session);
+    for (int frame = 0; playtest::Stager::enemiesStanding() > 0; frame += playtest::glanceFrames) {
+        ASSERT_LT(frame, 60 * engine::framesPerSecond) << "the launchers still stand";
+        session.wait(playtest::glanceFrames);
+        fighter.glance();
+    }
 }
 
 TEST(Campaign, LevelTenCannotBeWonWithoutTheShop) {

@@ -53,8 +53,10 @@ std::optional<std::string> Fighter::glance() {
 void Fighter::steer(const Sight& earlier, const Sight& later) {
     // The thumb comes down with the first enemy and lifts between waves, so it is never down when a panel wants a tap.
     const bool wanted = !later.dimmed && !(later.enemies.empty() && later.threats.empty());
+    _standoff.follow(earlier, later);
     if (wanted && --_committed <= 0) {
-        _heading = chooseRow(earlier, later, _heading);
+        const std::optional<double> push = _standoff.push();
+        _heading = push ? *push : chooseRow(earlier, later, _heading);
         _thumbError = static_cast<int>(_unsteadiness() % (2 * worstAim + 1)) - worstAim;
         _committed = glancesPerDecision;
     }

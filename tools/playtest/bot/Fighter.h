@@ -6,6 +6,7 @@
 
 #include "tools/playtest/Session.h"
 #include "tools/playtest/bot/Sight.h"
+#include "tools/playtest/bot/Standoff.h"
 
 namespace playtest {
 
@@ -31,6 +32,7 @@ private:
     double _heading = 280;
     double _thumbError = 0;
     std::minstd_rand _unsteadiness;
+    Standoff _standoff;
     int _committed = 0; ///< Glances until it thinks about its row again.
     bool _steering = false;
     std::optional<engine::Point> _secondTap;

@@ -1,5 +1,6 @@
 #include "tools/playtest/bot/Sight.h"
 
+#include <charconv>
 #include <unordered_map>
 
 #include "source/gui/Pickup.h"
@@ -67,6 +68,19 @@ const Kind& kindOf(const DisplayObject& object) {
     return found != known.end() ? found->second : known[&typeid(object)] = recognise(object);
 }
 
+/// The texts that matter in a fight.
+void read(const TextField& field, Sight& sight) {
+    sight.skillCooling = sight.skillCooling || field.name == "skillText";
+    sight.askedToTap = sight.askedToTap || field.text == "Tap to continue";
+    // The HUD gives the hero's health, then his most, as "452 \ 468".
+    const std::string& text = field.text;
+    if (const size_t slash = text.find(" \\ "); slash != std::string::npos) {
+        int health = 0;
+        if (std::from_chars(text.data(), text.data() + slash, health).ec == std::errc())
+            sight.health = health;
+    }
+}
+
 void look(const DisplayObject& object, bool touchable, Sight& sight) {
     if (!object.visible)
         return;
@@ -96,8 +110,7 @@ void look(const DisplayObject& object, bool touchable, Sight& sight) {
                 sight.buttons.push_back({object.name, object.stageBounds().centre()});
             break;
         case Kind::Role::text:
-            sight.skillCooling = sight.skillCooling || object.name == "skillText";
-            sight.askedToTap = sight.askedToTap || static_cast<const TextField&>(object).text == "Tap to continue";
+            read(static_cast<const TextField&>(object), sight);
             break;
         case Kind::Role::scenery:
             break;

@@ -33,6 +33,7 @@ struct Sight {
     };
 
     std::optional<engine::Point> hero;
+    std::optional<int> health;  ///< As the HUD shows it.
     std::vector<Enemy> enemies; ///< Those who are on the field and still standing.
     std::vector<Threat> threats;
     std::vector<engine::Point> pickups;

@@ -94,9 +94,8 @@ double urgency(const Sight::Enemy& enemy) {
 
 /// How well the rifle, from that row, covers an enemy: 1 down to 0.
 double cover(const Sight::Enemy& enemy, double row) {
-    const bool isBoss = enemy.fighter == Sight::Fighter::boss;
-    const double gap = std::abs(row - (enemy.feet.y - (isBoss ? 33 : 5)));
-    return gap < (isBoss ? 52 : 33) ? 1 - gap / 400 : 0;
+    const double gap = std::abs(row - rowFacing(enemy));
+    return gap < (enemy.fighter == Sight::Fighter::boss ? 52 : 33) ? 1 - gap / 400 : 0;
 }
 
 double worth(const Sight& sight, double row) {
@@ -117,6 +116,14 @@ double worth(const Sight& sight, double row) {
 }
 
 } // namespace
+
+bool inLine(const Sight::Enemy& enemy, double row) {
+    return cover(enemy, row) > 0;
+}
+
+double rowFacing(const Sight::Enemy& enemy) {
+    return enemy.feet.y - (enemy.fighter == Sight::Fighter::boss ? 33 : 5);
+}
 
 double chooseRow(const Sight& earlier, const Sight& later, double heading) {
     const std::vector<Forecast> forecasts = forecast(earlier, later);
@@ -142,7 +149,7 @@ std::optional<Point> skillTarget(const Sight& sight) {
         return std::nullopt;
     std::optional<Point> nearest;
     for (const Sight::Enemy& enemy : sight.enemies) {
-        if (enemy.feet.x < 700 && cover(enemy, sight.hero->y) > 0 && (!nearest || enemy.feet.x < nearest->x))
+        if (enemy.feet.x < 700 && inLine(enemy, sight.hero->y) && (!nearest || enemy.feet.x < nearest->x))
             nearest = enemy.feet;
     }
     return nearest;

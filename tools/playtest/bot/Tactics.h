@@ -13,6 +13,11 @@ constexpr int reactionFrames = 8;
 /// of what is flying. `heading` is the row that the hero was last sent to.
 double chooseRow(const Sight& earlier, const Sight& later, double heading);
 
+/// Whether the rifle, from that row, reaches that enemy.
+bool inLine(const Sight::Enemy& enemy, double row);
+/// The row from which the rifle meets that enemy squarely.
+double rowFacing(const Sight::Enemy& enemy);
+
 /// The enemy whom a skill fired now would best be spent on, if it is ready and one is in the hero's line.
 std::optional<engine::Point> skillTarget(const Sight& sight);
 
