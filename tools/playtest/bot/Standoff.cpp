@@ -46,14 +46,13 @@ void Standoff::follow(const Sight& earlier, const Sight& later) {
 
     const bool hitting = std::any_of(later.enemies.begin(), later.enemies.end(),
                                      [&later](const auto& each) { return inLine(each, later.hero->y); });
-    const bool hurt = health < earlier.health.value_or(0);
     const auto standsStill = [&earlier](const Sight::Enemy& each) {
         const Sight::Enemy* before = find(earlier, each.id);
         return before && before->feet == each.feet;
     };
     const bool still = later.enemies.size() == earlier.enemies.size() &&
                        std::all_of(later.enemies.begin(), later.enemies.end(), standsStill);
-    _quiet = hitting || hurt || !still ? 0 : _quiet + 1;
+    _quiet = hitting || !still ? 0 : _quiet + 1;
     // Just after a volley: when a rocket has burst, or none is in flight.
     const ptrdiff_t rockets = rocketsIn(later);
     const bool lull = rockets == 0 || rockets < rocketsIn(earlier);

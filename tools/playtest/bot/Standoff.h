@@ -6,9 +6,10 @@
 
 namespace playtest {
 
-/// A fight that has stuck: enemies stand on the field, but none is in the hero's line and none hurts him, because
-/// whatever is in their rows keeps him away. A player who sees that go on walks into the line of the nearest enemy
-/// just after a volley, and stays there until it falls, he has been hurt too badly, or the try has gone on too long.
+/// A fight that has stuck: the enemies stand where they are, and none of them is in the hero's line, because whatever
+/// flies along their rows keeps him away. A player who sees that go on for a while walks into the line of the nearest
+/// enemy just after a volley, and stays there until it falls, until he has been hurt too badly, or until the try has
+/// gone on too long. Whether he is worn down meanwhile from where he hides makes no difference to the wait.
 class Standoff {
 public:
     /// Follows the fight by one more glance, on the two latest that have sunk in.
@@ -19,7 +20,7 @@ public:
 private:
     void begin(const Sight& sight);
 
-    int _quiet = 0; ///< Glances in a row in which nobody was hit either way.
+    int _quiet = 0; ///< Glances in a row in which the enemies stood and none of them was in the hero's line.
     const void* _target = nullptr;
     double _row = 0;
     int _healthAtStart = 0;
