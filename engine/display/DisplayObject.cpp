@@ -1,10 +1,28 @@
 #include "engine/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
+
+void BroadcastSignal::listen(Owner& owner, std::function<void()> callback) {
+    Signal<>::listen(owner, std::move(callback));
+    std::vector<DisplayObject*>& listening = listeningObjects();
+    if (std::find(listening.begin(), listening.end(), &_object) == listening.end())
+        listening.push_back(&_object);
+}
+
+std::vector<DisplayObject*>& BroadcastSignal::listeningObjects() {
+    static std::vector<DisplayObject*> listening;
+    return listening;
+}
+
+DisplayObject::~DisplayObject() {
+    std::erase(BroadcastSignal::listeningObjects(), this);
+    --census.displayObjects;
+}
 
 void DisplayObject::setPosition(Point point) {
     x = point.x;

@@ -25,11 +25,28 @@ public:
     virtual void paint(const TextField& field) = 0;
 };
 
+class DisplayObject;
+
+/// An event that the runtime sends to every object on the stage. The objects that have listened to one are kept apart,
+/// so that sending it needs no walk through the whole tree.
+class BroadcastSignal : public Signal<> {
+public:
+    explicit BroadcastSignal(DisplayObject& object) : _object(object) {}
+
+    void listen(Owner& owner, std::function<void()> callback);
+
+    /// Those that may be listening to either event, in no order. An object leaves when it is destroyed.
+    static std::vector<DisplayObject*>& listeningObjects();
+
+private:
+    DisplayObject& _object;
+};
+
 /// A node of the display tree. It always lives in a shared_ptr.
 class DisplayObject : public Owner {
 public:
     DisplayObject() { ++census.displayObjects; }
-    ~DisplayObject() override { --census.displayObjects; }
+    ~DisplayObject() override;
 
     std::string name;
     double x = 0;
@@ -46,8 +63,8 @@ public:
     /// Touches on this object and on those inside it.
     Signal<const TouchEvent&> touched;
     /// These two reach every object on the stage, parents first.
-    Signal<> enterFrame;
-    Signal<> keyPressed;
+    BroadcastSignal enterFrame{*this};
+    BroadcastSignal keyPressed{*this};
 
     Point position() const { return {x, y}; }
     void setPosition(Point point);

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -9,12 +11,20 @@ constexpr std::chrono::milliseconds storeWriteInterval(500);
 
 Runtime* currentRuntime = nullptr;
 
-void collectListening(DisplayObject& object, Signal<> DisplayObject::*event,
-                      std::vector<std::shared_ptr<DisplayObject>>& found) {
-    if ((object.*event).mayBeHeard())
-        found.push_back(hold(object));
-    for (const auto& child : object.children())
-        collectListening(*child, event, found);
+/// Where an object stands in the tree below the stage: its place among its siblings, and its forebears' among theirs,
+/// from the top down. Nothing when it is not on the stage.
+std::optional<std::vector<size_t>> placeBelow(const DisplayObject& stage, const DisplayObject& object) {
+    std::vector<size_t> place;
+    for (const DisplayObject* at = &object; at != &stage; at = at->parent()) {
+        if (!at->parent())
+            return std::nullopt;
+        const auto siblings = at->parent()->children();
+        const auto found =
+            std::find_if(siblings.begin(), siblings.end(), [at](const auto& each) { return each.get() == at; });
+        place.push_back(static_cast<size_t>(found - siblings.begin()));
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
 }
 
 } // namespace
@@ -90,10 +100,22 @@ void Runtime::bringToForeground() {
     activated.emit();
 }
 
-void Runtime::broadcast(Signal<> DisplayObject::*event) {
-    std::vector<std::shared_ptr<DisplayObject>> listening;
-    collectListening(*_stage, event, listening);
-    for (const auto& object : listening)
+void Runtime::broadcast(BroadcastSignal DisplayObject::*event) {
+    std::vector<DisplayObject*>& candidates = BroadcastSignal::listeningObjects();
+    std::erase_if(candidates, [](const DisplayObject* each) {
+        return !each->enterFrame.mayBeHeard() && !each->keyPressed.mayBeHeard();
+    });
+    // In the order of a walk through the tree, parents first, as if every object on the stage were asked in turn.
+    std::vector<std::pair<std::vector<size_t>, std::shared_ptr<DisplayObject>>> listening;
+    for (DisplayObject* object : candidates) {
+        if ((object->*event).mayBeHeard()) {
+            if (auto place = placeBelow(*_stage, *object))
+                listening.emplace_back(std::move(*place), hold(*object));
+        }
+    }
+    std::sort(listening.begin(), listening.end(),
+              [](const auto& one, const auto& other) { return one.first < other.first; });
+    for (const auto& [place, object] : listening)
         (*object.*event).emit();
 }
 

@@ -51,7 +51,7 @@ public:
     Signal<> deactivated;
 
 private:
-    void broadcast(Signal<> DisplayObject::*event);
+    void broadcast(BroadcastSignal DisplayObject::*event);
 
     Device& _device;
     Size _stageSize;

@@ -40,6 +40,27 @@ TEST_F(Timing, AFrameRunsTimersTouchesTheFrameEventAndTheSchedulerInThatOrder) {
     EXPECT_EQ(order, "timer touch frame scheduler");
 }
 
+TEST_F(Timing, TheFrameEventReachesTheStageInTheOrderOfItsTreeAndNothingOffIt) {
+    std::string order;
+    const auto first = stage.add<Sprite>();
+    const auto inner = first->add<Image>(blankTexture(10, 10));
+    const auto second = stage.add<Sprite>();
+    const auto offStage = std::make_shared<Sprite>();
+    for (const auto& [object, name] : {std::pair<DisplayObject*, const char*>{second.get(), "second "},
+                                       {offStage.get(), "off "},
+                                       {inner.get(), "inner "},
+                                       {first.get(), "first "}})
+        object->enterFrame.listen(owner, [&order, name] { order += name; });
+    runFrames(1);
+    EXPECT_EQ(order, "first inner second ");
+
+    order.clear();
+    stage.addChildAt(second, 0);
+    first->removeChild(*inner);
+    runFrames(1);
+    EXPECT_EQ(order, "second first ");
+}
+
 TEST_F(Timing, AClipAtTheFrameRateNeverDrifts) {
     const auto clip = playingClip(7, 30);
     for (int frame = 1; frame <= 70000; ++frame) {
