@@ -53,7 +53,12 @@ std::vector<Tween*> Scheduler::tweensOf(const DisplayObject& target) const {
 
 void Scheduler::advance() {
     // Callbacks only ever append or cancel, so the indices hold.
+    constexpr size_t lookAhead = 4;
     for (size_t i = 0, count = _animations.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
+        if (i + 2 * lookAhead < count)
+            prefetch(_animations[i + 2 * lookAhead].get());
+        if (i + lookAhead < count)
+            prefetch(_animations[i + lookAhead]->ownerAddress());
         Animation& animation = *_animations[i];
         if (animation.isActive()) {
             const auto owner = animation.holdOwner();

@@ -64,8 +64,11 @@ void Sprite::dispose() {
 }
 
 DisplayObject* Sprite::hitTestInside(Point local) {
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (DisplayObject* hit = (*child)->hitTest(local))
+    constexpr size_t lookAhead = 4;
+    for (size_t i = _children.size(); i-- > 0;) {
+        if (i >= lookAhead)
+            prefetch(_children[i - lookAhead].get());
+        if (DisplayObject* hit = _children[i]->hitTest(local))
             return hit;
     }
     return nullptr;

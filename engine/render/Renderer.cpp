@@ -118,8 +118,14 @@ void Renderer::visit(const DisplayObject& object, DrawState state) {
 void Renderer::paintContent(const DisplayObject& object, const DrawState& state) {
     _state = state;
     object.paintWith(*this);
-    for (const auto& child : object.children())
-        visit(*child, state);
+    // A layer may hold a thousand coins, each somewhere else in memory.
+    constexpr size_t lookAhead = 4;
+    const auto children = object.children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + lookAhead < children.size())
+            prefetch(children[i + lookAhead].get());
+        visit(*children[i], state);
+    }
 }
 
 void Renderer::paintGlow(const DisplayObject& object, const Glow& glow, const DrawState& state) {

@@ -29,6 +29,16 @@ private:
     bool _released = false;
 };
 
+/// Asks the processor to fetch what lies at that address, because it will soon be read. Walks through thousands of
+/// objects that lie all over memory go much faster for it.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 /// The shared_ptr that already holds an object. Not for use in the object's constructor.
 template <class T>
 std::shared_ptr<T> hold(T& object) {
@@ -48,6 +58,8 @@ public:
     bool isActive() const { return _owner != nullptr; }
     bool belongsTo(const Owner& owner) const { return _owner == &owner; }
 
+    /// Only for telling the processor what it will read soon.
+    const void* ownerAddress() const { return _owner; }
     /// Keeps the owner of an active binding alive for the length of a call.
     std::shared_ptr<Owner> holdOwner() const { return _owner->weak_from_this().lock(); }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/Owner.h"
+
 /// A list of live objects that have `update` and `destroy`.
 template <class Member>
 class ObjectController {
@@ -21,7 +23,10 @@ public:
 
     /// Walks the live list from last to first, so members may leave during the walk; new ones wait for the next.
     void update() {
+        constexpr size_t lookAhead = 4;
         for (size_t position = _objects.size(); position-- > 0;) {
+            if (position >= lookAhead && position < _objects.size())
+                engine::prefetch(_objects[position - lookAhead].get());
             if (position < _objects.size()) {
                 const auto member = _objects[position];
                 member->update();
