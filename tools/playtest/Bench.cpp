@@ -14,9 +14,9 @@ namespace playtest {
 namespace {
 
 constexpr int lastLevel = 20;
-/// The most that the campaign has seen standing at once, over its first hundred seeds. It happens in the last waves of
-/// the game.
-constexpr size_t soldiersAlive = 40;
+/// The most that the campaign has seen standing at once, over its first hundred seeds. It happens when the last wave of
+/// the game is all on the field.
+constexpr size_t soldiersAlive = 34;
 constexpr int framesPerSkill = 600;
 
 template <class Work>
