@@ -46,11 +46,13 @@ TEST_F(Timing, TheFrameEventReachesTheStageInTheOrderOfItsTreeAndNothingOffIt) {
     const auto inner = first->add<Image>(blankTexture(10, 10));
     const auto second = stage.add<Sprite>();
     const auto offStage = std::make_shared<Sprite>();
-    for (const auto& [object, name] : {std::pair<DisplayObject*, const char*>{second.get(), "second "},
-                                       {offStage.get(), "off "},
-                                       {inner.get(), "inner "},
-                                       {first.get(), "first "}})
-        object->enterFrame.listen(owner, [&order, name] { order += name; });
+    const auto listen = [this, &order](DisplayObject& object, std::string name) {
+        object.enterFrame.listen(owner, [&order, name = std::move(name)] { order += name; });
+    };
+    listen(*second, "second ");
+    listen(*offStage, "off ");
+    listen(*inner, "inner ");
+    listen(*first, "first ");
     runFrames(1);
     EXPECT_EQ(order, "first inner second ");
 
