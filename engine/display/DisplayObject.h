@@ -28,12 +28,18 @@ public:
 class DisplayObject;
 
 /// An event that the runtime sends to every object on the stage. The objects that have listened to one are kept apart,
-/// so that sending it needs no walk through the whole tree.
-class BroadcastSignal : public Signal<> {
+/// so that sending it needs no walk through the whole tree. The base is private, so that no one can listen past that
+/// list through a plain Signal.
+class BroadcastSignal : private Signal<> {
 public:
     explicit BroadcastSignal(DisplayObject& object) : _object(object) {}
 
     void listen(Owner& owner, std::function<void()> callback);
+    using Signal<>::clear;
+    using Signal<>::emit;
+    using Signal<>::isHeardBy;
+    using Signal<>::mayBeHeard;
+    using Signal<>::stopListening;
 
     /// Those that may be listening to either event, in no order. An object leaves when it is destroyed.
     static std::vector<DisplayObject*>& listeningObjects();

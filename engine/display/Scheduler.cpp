@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Prefetch.h"
 
 namespace engine {
 
@@ -53,12 +54,12 @@ std::vector<Tween*> Scheduler::tweensOf(const DisplayObject& target) const {
 
 void Scheduler::advance() {
     // Callbacks only ever append or cancel, so the indices hold.
-    constexpr size_t lookAhead = 4;
+    // Each animation is read before its owner, so it is asked for that much earlier.
     for (size_t i = 0, count = _animations.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
-        if (i + 2 * lookAhead < count)
-            prefetch(_animations[i + 2 * lookAhead].get());
-        if (i + lookAhead < count)
-            prefetch(_animations[i + lookAhead]->ownerAddress());
+        if (i + 2 * prefetchAhead < count)
+            prefetch(_animations[i + 2 * prefetchAhead].get());
+        if (i + prefetchAhead < count)
+            prefetch(_animations[i + prefetchAhead]->ownerAddress());
         Animation& animation = *_animations[i];
         if (animation.isActive()) {
             const auto owner = animation.holdOwner();

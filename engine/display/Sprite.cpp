@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/runtime/Prefetch.h"
+
 namespace engine {
 
 Sprite::~Sprite() {
@@ -64,10 +66,9 @@ void Sprite::dispose() {
 }
 
 DisplayObject* Sprite::hitTestInside(Point local) {
-    constexpr size_t lookAhead = 4;
     for (size_t i = _children.size(); i-- > 0;) {
-        if (i >= lookAhead)
-            prefetch(_children[i - lookAhead].get());
+        if (i >= prefetchAhead)
+            prefetch(_children[i - prefetchAhead].get());
         if (DisplayObject* hit = _children[i]->hitTest(local))
             return hit;
     }

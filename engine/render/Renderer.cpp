@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/display/Image.h"
+#include "engine/runtime/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -119,11 +120,10 @@ void Renderer::paintContent(const DisplayObject& object, const DrawState& state)
     _state = state;
     object.paintWith(*this);
     // A layer may hold a thousand coins, each somewhere else in memory.
-    constexpr size_t lookAhead = 4;
     const auto children = object.children();
     for (size_t i = 0; i < children.size(); ++i) {
-        if (i + lookAhead < children.size())
-            prefetch(children[i + lookAhead].get());
+        if (i + prefetchAhead < children.size())
+            prefetch(children[i + prefetchAhead].get());
         visit(*children[i], state);
     }
 }

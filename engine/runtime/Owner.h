@@ -29,16 +29,6 @@ private:
     bool _released = false;
 };
 
-/// Asks the processor to fetch what lies at that address, because it will soon be read. Walks through thousands of
-/// objects that lie all over memory go much faster for it.
-inline void prefetch(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    (void)address;
-#endif
-}
-
 /// The shared_ptr that already holds an object. Not for use in the object's constructor.
 template <class T>
 std::shared_ptr<T> hold(T& object) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/runtime/Owner.h"
+#include "engine/runtime/Prefetch.h"
 
 /// A list of live objects that have `update` and `destroy`.
 template <class Member>
@@ -23,14 +23,13 @@ public:
 
     /// Walks the live list from last to first, so members may leave during the walk; new ones wait for the next.
     void update() {
-        constexpr size_t lookAhead = 4;
         for (size_t position = _objects.size(); position-- > 0;) {
-            if (position >= lookAhead && position < _objects.size())
-                engine::prefetch(_objects[position - lookAhead].get());
-            if (position < _objects.size()) {
-                const auto member = _objects[position];
-                member->update();
-            }
+            if (position >= _objects.size())
+                continue;
+            if (position >= engine::prefetchAhead)
+                engine::prefetch(_objects[position - engine::prefetchAhead].get());
+            const auto member = _objects[position];
+            member->update();
         }
     }
 

@@ -131,4 +131,9 @@ const Sight::Control* Sight::button(std::string_view name) const {
     return found == buttons.end() ? nullptr : &*found;
 }
 
+const Sight::Enemy* Sight::enemy(const void* id) const {
+    const auto found = std::find_if(enemies.begin(), enemies.end(), [id](const auto& each) { return each.id == id; });
+    return found == enemies.end() ? nullptr : &*found;
+}
+
 } // namespace playtest

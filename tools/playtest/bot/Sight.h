@@ -45,6 +45,8 @@ struct Sight {
     static Sight of(const engine::DisplayObject& world);
 
     const Control* button(std::string_view name) const;
+    /// The enemy of that id, if he is still seen standing.
+    const Enemy* enemy(const void* id) const;
 };
 
 } // namespace playtest

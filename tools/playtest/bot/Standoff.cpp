@@ -20,12 +20,6 @@ ptrdiff_t rocketsIn(const Sight& sight) {
                          [](const auto& each) { return each.hazard == Sight::Hazard::rocket; });
 }
 
-const Sight::Enemy* find(const Sight& sight, const void* id) {
-    const auto found =
-        std::find_if(sight.enemies.begin(), sight.enemies.end(), [id](const auto& each) { return each.id == id; });
-    return found == sight.enemies.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 void Standoff::follow(const Sight& earlier, const Sight& later) {
@@ -35,7 +29,7 @@ void Standoff::follow(const Sight& earlier, const Sight& later) {
     }
     const int health = later.health.value_or(0);
     if (_target) {
-        const Sight::Enemy* target = find(later, _target);
+        const Sight::Enemy* target = later.enemy(_target);
         const bool tooDear = health < _healthAtStart * (1 - dearest);
         if (!target || tooDear || ++_pushed > longestPush)
             *this = {};
@@ -47,7 +41,7 @@ void Standoff::follow(const Sight& earlier, const Sight& later) {
     const bool hitting = std::any_of(later.enemies.begin(), later.enemies.end(),
                                      [&later](const auto& each) { return inLine(each, later.hero->y); });
     const auto standsStill = [&earlier](const Sight::Enemy& each) {
-        const Sight::Enemy* before = find(earlier, each.id);
+        const Sight::Enemy* before = earlier.enemy(each.id);
         return before && before->feet == each.feet;
     };
     const bool still = later.enemies.size() == earlier.enemies.size() &&
